@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ui_interface_actionreadedix12.h"
+
+#include <QWidget>
+
+class ActionReadEDIX12;
+
+// The EDIFACT/X12 reader panel: sets its action's envelope from the chosen grammar.
+class Interface_ActionReadEDIX12 : public QWidget {
+    Q_OBJECT
+public:
+    Interface_ActionReadEDIX12(QWidget* parent, ActionReadEDIX12* action);
+    ~Interface_ActionReadEDIX12() override;
+
+private:
+    Ui::Interface_ActionReadEDIX12 ui;
+    ActionReadEDIX12* action; // not owned
+};

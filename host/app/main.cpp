@@ -1,0 +1,184 @@
+// The host program: loads the plug-in, lists, renders, dumps, saves and loads its
+// action types, or shows them in a window.
+#include "graphdocument.h"
+#include "hostwindow.h"
+#include "pluginhost.h"
+#include "widgetdump.h"
+
+#include <actionitem.h>
+#include <hostevents.h>
+#include <updateclasswidget.h>
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QJsonDocument>
+#include <QTextStream>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+QTextStream& out()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+QTextStream& err()
+{
+    static QTextStream stream(stderr);
+    return stream;
+}
+
+bool hasDisplay()
+{
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+void list(const PluginHost& host)
+{
+    for (const CatalogueEntry& entry : host.catalogue()) {
+        ActionItem* action = entry.prototype.get();
+        out() << entry.index << '\t' << action->getTypeName() << '\t'
+              << action->getGroups().join(QLatin1Char(',')) << '\t';
+        // The help topic is what showHelp hands to the host.
+        QString topic;
+        auto connection = QObject::connect(HostEvents::instance(), &HostEvents::helpRequested,
+                                           [&topic](const QString& t) { topic = t; });
+        action->showHelp();
+        QObject::disconnect(connection);
+        out() << topic << '\n';
+    }
+}
+
+std::unique_ptr<UpdateClassWidget> panelOf(const CatalogueEntry& entry)
+{
+    std::unique_ptr<UpdateClassWidget> panel(entry.prototype->createWidget(nullptr));
+    if (panel)
+        panel->ensurePolished();
+    return panel;
+}
+
+bool render(const PluginHost& host, const QString& dirName)
+{
+    QDir dir;
+    if (!dir.mkpath(dirName)) {
+        err() << "cannot create " << dirName << '\n';
+        return false;
+    }
+    bool ok = true;
+    for (const CatalogueEntry& entry : host.catalogue()) {
+        std::unique_ptr<UpdateClassWidget> panel = panelOf(entry);
+        const QString file = QDir(dirName).filePath(
+            QStringLiteral("%1_%2.png").arg(entry.index, 2, 10, QLatin1Char('0')).arg(QLatin1String(entry.prototype->getTypeName())));
+        if (!panel || !panel->grab().save(file)) {
+            err() << "cannot render " << file << '\n';
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+bool dump(const PluginHost& host, const QString& type)
+{
+    const CatalogueEntry* entry = host.find(type);
+    if (!entry) {
+        err() << "unknown type " << type << '\n';
+        return false;
+    }
+    std::unique_ptr<UpdateClassWidget> panel = panelOf(*entry);
+    if (!panel) {
+        err() << "no panel for " << type << '\n';
+        return false;
+    }
+    out() << QJsonDocument(dumpWidgetTree(panel.get())).toJson(QJsonDocument::Indented);
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // The command-line modes need no display.
+    const bool commandLineMode = argc > 1;
+    if (commandLineMode && !hasDisplay())
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("brivanto-host"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Loads the Brivanto plug-in and shows its action types."));
+    parser.addHelpOption();
+    const QCommandLineOption pluginOption(QStringLiteral("plugin"), QStringLiteral("The plug-in file to load."),
+                                          QStringLiteral("PATH"), PluginHost::defaultPluginPath());
+    const QCommandLineOption listOption(QStringLiteral("list"),
+                                        QStringLiteral("List the action types: index, type, groups, help topic."));
+    const QCommandLineOption renderOption(QStringLiteral("render"), QStringLiteral("Write a PNG of every panel."),
+                                          QStringLiteral("DIR"));
+    const QCommandLineOption dumpOption(QStringLiteral("dump"),
+                                        QStringLiteral("Print the widget tree of a type's panel as JSON."),
+                                        QStringLiteral("TYPE"));
+    const QCommandLineOption saveOption(QStringLiteral("save"),
+                                        QStringLiteral("Write a graph document with one action per type."),
+                                        QStringLiteral("FILE"));
+    const QCommandLineOption loadOption(QStringLiteral("load"),
+                                        QStringLiteral("Rebuild every action of a graph document."),
+                                        QStringLiteral("FILE"));
+    parser.addOptions({pluginOption, listOption, renderOption, dumpOption, saveOption, loadOption});
+    parser.process(app);
+
+    PluginHost host;
+    if (!host.load(parser.value(pluginOption))) {
+        err() << host.errorString() << '\n';
+        return 2;
+    }
+
+    bool ok = true;
+    bool didSomething = false;
+    if (parser.isSet(listOption)) {
+        list(host);
+        didSomething = true;
+    }
+    if (parser.isSet(renderOption)) {
+        ok = render(host, parser.value(renderOption)) && ok;
+        didSomething = true;
+    }
+    if (parser.isSet(dumpOption)) {
+        ok = dump(host, parser.value(dumpOption)) && ok;
+        didSomething = true;
+    }
+    if (parser.isSet(saveOption)) {
+        QString error;
+        if (!GraphDocument::save(host, parser.value(saveOption), &error)) {
+            err() << error << '\n';
+            ok = false;
+        }
+        didSomething = true;
+    }
+    if (parser.isSet(loadOption)) {
+        QString error;
+        QStringList report;
+        const bool loaded = GraphDocument::load(host, parser.value(loadOption), &report, &error);
+        for (const QString& line : report)
+            out() << line << '\n';
+        if (!loaded) {
+            err() << error << '\n';
+            ok = false;
+        }
+        didSomething = true;
+    }
+    if (didSomething) {
+        out().flush();
+        return ok ? 0 : 1;
+    }
+
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        list(host);
+        return 0;
+    }
+    HostWindow window(host);
+    window.show();
+    return app.exec();
+}
