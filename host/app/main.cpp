@@ -97,10 +97,32 @@ bool dump(const PluginHost& host, const QString& type)
     return true;
 }
 
+// Takes "--plugin PATH" (or "--plugin=PATH") out of argv: QGuiApplication would
+// read it as one of its own platform plug-in options.
+QString takePluginArgument(int& argc, char** argv)
+{
+    QString path;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if ((arg == "--plugin" || arg == "-plugin") && i + 1 < argc) {
+            path = QString::fromLocal8Bit(argv[++i]);
+        } else if (arg.startsWith("--plugin=")) {
+            path = QString::fromLocal8Bit(arg.mid(9));
+        } else {
+            argv[kept++] = argv[i];
+        }
+    }
+    argc = kept;
+    argv[argc] = nullptr;
+    return path;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    const QString pluginArgument = takePluginArgument(argc, argv);
     // The command-line modes need no display.
     const bool commandLineMode = argc > 1;
     if (commandLineMode && !hasDisplay())
@@ -112,7 +134,7 @@ int main(int argc, char* argv[])
     parser.setApplicationDescription(QStringLiteral("Loads the Brivanto plug-in and shows its action types."));
     parser.addHelpOption();
     const QCommandLineOption pluginOption(QStringLiteral("plugin"), QStringLiteral("The plug-in file to load."),
-                                          QStringLiteral("PATH"), PluginHost::defaultPluginPath());
+                                          QStringLiteral("PATH"));
     const QCommandLineOption listOption(QStringLiteral("list"),
                                         QStringLiteral("List the action types: index, type, groups, help topic."));
     const QCommandLineOption renderOption(QStringLiteral("render"), QStringLiteral("Write a PNG of every panel."),
@@ -130,7 +152,7 @@ int main(int argc, char* argv[])
     parser.process(app);
 
     PluginHost host;
-    if (!host.load(parser.value(pluginOption))) {
+    if (!host.load(pluginArgument.isEmpty() ? PluginHost::defaultPluginPath() : pluginArgument)) {
         err() << host.errorString() << '\n';
         return 2;
     }

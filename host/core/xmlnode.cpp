@@ -83,8 +83,10 @@ XMLNode XMLNode::parseString(const unsigned short* text, const unsigned short* t
         }
     }
     if (reader.hasError() || !root) {
-        report(results, root ? eXMLErrorSyntax : eXMLErrorEmpty, int(reader.lineNumber()),
-               int(reader.columnNumber()) + 1);
+        if (reader.hasError())
+            report(results, eXMLErrorSyntax, int(reader.lineNumber()), int(reader.columnNumber()) + 1);
+        else
+            report(results, eXMLErrorEmpty);
         return XMLNode();
     }
 

@@ -1,0 +1,250 @@
+#include "formharness.h"
+
+#include <actionitem.h>
+#include <brivantoplugininterface.h>
+#include <updateclasswidget.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QMetaProperty>
+#include <QPluginLoader>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTest>
+#include <QWidget>
+
+namespace FormHarness {
+
+BrivantoPluginInterface* plugin()
+{
+    static QPluginLoader loader(QStringLiteral(BRIVANTO_PLUGIN_PATH));
+    static BrivantoPluginInterface* instance = qobject_cast<BrivantoPluginInterface*>(loader.instance());
+    if (!instance)
+        qWarning("cannot load the plug-in: %s", qPrintable(loader.errorString()));
+    return instance;
+}
+
+std::unique_ptr<ActionItem> prototype(const QString& typeName)
+{
+    BrivantoPluginInterface* p = plugin();
+    if (!p)
+        return nullptr;
+    for (int index = 0;; ++index) {
+        ActionItem* action = p->getActionPrototype(index, 0);
+        if (!action)
+            return nullptr;
+        if (action == emptyCatalogueIndex())
+            continue;
+        std::unique_ptr<ActionItem> owned(action);
+        if (QLatin1String(action->getTypeName()) == typeName)
+            return owned;
+    }
+}
+
+Built build(const QString& typeName)
+{
+    Built built;
+    built.action = prototype(typeName);
+    if (!built.action)
+        return built;
+    built.panel.reset(built.action->createWidget(nullptr));
+    if (built.panel) {
+        const QList<QWidget*> children =
+            built.panel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        if (children.size() == 1)
+            built.form = children.first();
+    }
+    return built;
+}
+
+void addFactColumns()
+{
+    QTest::addColumn<QString>("objectName");
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QVariant>("expected");
+}
+
+void addFacts(const QVector<Fact>& facts)
+{
+    for (const Fact& f : facts) {
+        const QByteArray name = f.objectName.toUtf8() + '.' + f.property;
+        QTest::newRow(name.constData()) << f.objectName << f.className << f.property << f.expected;
+    }
+}
+
+QString verifyFact(QWidget* form)
+{
+    QFETCH(QString, objectName);
+    QFETCH(QString, className);
+    QFETCH(QByteArray, property);
+    QFETCH(QVariant, expected);
+    return checkFact(form, {objectName, className, property, expected});
+}
+
+namespace {
+
+QWidget* findWidget(QWidget* form, const QString& name)
+{
+    if (form->objectName() == name)
+        return form;
+    return form->findChild<QWidget*>(name);
+}
+
+QString describe(const QVariant& v)
+{
+    if (v.canConvert<QStringList>() && v.userType() == QMetaType::QStringList)
+        return QLatin1Char('[') + v.toStringList().join(QLatin1String("|")) + QLatin1Char(']');
+    if (v.userType() == QMetaType::QSize)
+        return QStringLiteral("%1x%2").arg(v.toSize().width()).arg(v.toSize().height());
+    return v.toString();
+}
+
+QVariant pseudoProperty(QWidget* w, const QByteArray& property, bool* known)
+{
+    *known = true;
+    if (property == "items") {
+        auto* combo = qobject_cast<QComboBox*>(w);
+        QStringList items;
+        for (int i = 0; combo && i < combo->count(); ++i)
+            items.append(combo->itemText(i));
+        return items;
+    }
+    if (property == "tabs" || property == "pages") {
+        QStringList list;
+        if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                list.append(property == "tabs" ? tabs->tabText(i) : tabs->widget(i)->objectName());
+        } else if (auto* stack = qobject_cast<QStackedWidget*>(w)) {
+            for (int i = 0; i < stack->count(); ++i)
+                list.append(stack->widget(i)->objectName());
+        }
+        return list;
+    }
+    if (property == "parent") {
+        QWidget* p = w->parentWidget();
+        while (p && (p->objectName().isEmpty() || p->objectName().startsWith(QLatin1String("qt_"))))
+            p = p->parentWidget();
+        return p ? p->objectName() : QString();
+    }
+    if (property == "visibleTo") {
+        QWidget* top = w->window();
+        return w == top || w->isVisibleTo(top);
+    }
+    *known = false;
+    return {};
+}
+
+} // namespace
+
+QString checkFact(QWidget* form, const Fact& fact)
+{
+    if (!form)
+        return QStringLiteral("no form");
+    QWidget* w = findWidget(form, fact.objectName);
+    if (!w)
+        return QStringLiteral("%1: no such widget").arg(fact.objectName);
+    const QString className = QLatin1String(w->metaObject()->className());
+    if (!fact.className.isEmpty() && className != fact.className)
+        return QStringLiteral("%1: class %2, expected %3").arg(fact.objectName, className, fact.className);
+
+    bool known = false;
+    QVariant actual = pseudoProperty(w, fact.property, &known);
+    if (!known) {
+        const int index = w->metaObject()->indexOfProperty(fact.property.constData());
+        if (index < 0)
+            return QStringLiteral("%1: no property %2").arg(fact.objectName, QLatin1String(fact.property));
+        const QMetaProperty p = w->metaObject()->property(index);
+        actual = p.read(w);
+        if (p.isEnumType() && fact.expected.userType() == QMetaType::QString) {
+            const QMetaEnum e = p.enumerator();
+            actual = e.isFlag() ? QString::fromLatin1(e.valueToKeys(actual.toInt()))
+                                : QString::fromLatin1(e.valueToKey(actual.toInt()));
+        }
+    }
+    QVariant expected = fact.expected;
+    if (expected.userType() != actual.userType() && expected.canConvert(actual.userType()))
+        expected.convert(actual.userType());
+    if (actual != expected)
+        return QStringLiteral("%1.%2: \"%3\", expected \"%4\"")
+            .arg(fact.objectName, QLatin1String(fact.property), describe(actual), describe(fact.expected));
+    return QString();
+}
+
+QString checkExclusive(QWidget* form, const QStringList& radioNames)
+{
+    QList<QAbstractButton*> buttons;
+    for (const QString& name : radioNames) {
+        auto* b = form->findChild<QAbstractButton*>(name);
+        if (!b)
+            return QStringLiteral("%1: no such button").arg(name);
+        buttons.append(b);
+    }
+    for (QAbstractButton* clicked : buttons) {
+        if (!clicked->isEnabled())
+            continue;
+        clicked->click();
+        for (QAbstractButton* b : buttons) {
+            if (b->isChecked() != (b == clicked))
+                return QStringLiteral("after clicking %1, %2 is %3")
+                    .arg(clicked->objectName(), b->objectName(),
+                         b->isChecked() ? QStringLiteral("checked") : QStringLiteral("unchecked"));
+        }
+    }
+    return QString();
+}
+
+QString checkIndependent(QWidget* form, const QStringList& first, const QStringList& second)
+{
+    auto states = [form](const QStringList& names) {
+        QVector<bool> s;
+        for (const QString& n : names) {
+            auto* b = form->findChild<QAbstractButton*>(n);
+            s.append(b && b->isChecked());
+        }
+        return s;
+    };
+    const QVector<bool> before = states(second);
+    for (const QString& name : first) {
+        if (auto* b = form->findChild<QAbstractButton*>(name))
+            b->click();
+        if (states(second) != before)
+            return QStringLiteral("clicking %1 changed the other set").arg(name);
+    }
+    return QString();
+}
+
+QString checkCombosAtFirstItem(QWidget* form)
+{
+    for (QComboBox* combo : form->findChildren<QComboBox*>()) {
+        if (combo->count() > 0 && combo->currentIndex() != 0)
+            return QStringLiteral("%1 shows item %2").arg(combo->objectName()).arg(combo->currentIndex());
+    }
+    return QString();
+}
+
+ContextRecorder::ContextRecorder()
+{
+    QCoreApplication::installTranslator(this);
+}
+
+ContextRecorder::~ContextRecorder()
+{
+    QCoreApplication::removeTranslator(this);
+}
+
+QString ContextRecorder::translate(const char* context, const char*, const char*, int) const
+{
+    const QString c = QString::fromUtf8(context);
+    if (!m_contexts.contains(c))
+        m_contexts.append(c);
+    return QString();
+}
+
+QStringList ContextRecorder::contexts() const
+{
+    return m_contexts;
+}
+
+} // namespace FormHarness
