@@ -11,8 +11,7 @@ public:
 
 // The form widget of one form: its record of widget pointers, filled by the
 // form's set-up step.
-template <class Form>
-class FormWidget final : public ActionFormWidget {
+template <class Form> class FormWidget final : public ActionFormWidget {
 public:
     explicit FormWidget(QWidget* parent) : ActionFormWidget(parent, Qt::WindowFlags()) {}
     Form ui;

@@ -18,8 +18,7 @@ void closeElement(DocumentStream& out);
 
 // Base of the action classes. Derived names the class, Index its catalogue row;
 // the function statics below are one per class.
-template <class Derived, int Index>
-class TeaserAction : public ActionItem {
+template <class Derived, int Index> class TeaserAction : public ActionItem {
 public:
     static const ActionType& type() { return *ActionTypes::at(Index); }
 

@@ -48,8 +48,8 @@ bool GraphDocument::load(const PluginHost& host, const QString& fileName, QStrin
         const XMLNode element = graph.getChildNode(i);
         const QString type = element.attribute(QStringLiteral("type"));
         const CatalogueEntry* entry = host.find(type);
-        std::unique_ptr<ActionItem> action(
-            entry ? entry->prototype->createFromXML(element, nullptr) : nullptr);
+        std::unique_ptr<ActionItem> action(entry ? entry->prototype->createFromXML(element, nullptr)
+                                                 : nullptr);
         if (!action) {
             allRebuilt = false;
             report->append(QStringLiteral("%1\t%2\tnot rebuilt: unknown type").arg(i).arg(type));

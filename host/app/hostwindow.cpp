@@ -37,7 +37,8 @@ HostWindow::HostWindow(const PluginHost& host) : m_host(host)
             QTreeWidgetItem*& group = groups[key];
             if (!group)
                 group = new QTreeWidgetItem(QStringList(key));
-            auto* item = new QTreeWidgetItem(group, QStringList(QLatin1String(prototype->getTypeName())));
+            auto* item =
+                new QTreeWidgetItem(group, QStringList(QLatin1String(prototype->getTypeName())));
             item->setIcon(0, QIcon(prototype->getIcon()));
             item->setData(0, Qt::UserRole, i);
         }
@@ -49,12 +50,11 @@ HostWindow::HostWindow(const PluginHost& host) : m_host(host)
 
     QToolBar* tools = addToolBar(QStringLiteral("Tools"));
     tools->addAction(QStringLiteral("Help"), this, &HostWindow::showHelp);
-    connect(HostEvents::instance(), &HostEvents::helpRequested, this,
-            [this](const QString& topic) {
-                QMessageBox::information(this, QStringLiteral("Help"),
-                                         topic.isEmpty() ? QStringLiteral("This action has no help topic.")
-                                                         : QStringLiteral("Help topic: %1").arg(topic));
-            });
+    connect(HostEvents::instance(), &HostEvents::helpRequested, this, [this](const QString& topic) {
+        QMessageBox::information(this, QStringLiteral("Help"),
+                                 topic.isEmpty() ? QStringLiteral("This action has no help topic.")
+                                                 : QStringLiteral("Help topic: %1").arg(topic));
+    });
     connect(HostEvents::instance(), &HostEvents::documentModified, this, [this](int count) {
         statusBar()->showMessage(QStringLiteral("Document modified (%1)").arg(count));
     });

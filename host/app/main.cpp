@@ -33,7 +33,8 @@ QTextStream& err()
 
 bool hasDisplay()
 {
-    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
            !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 
@@ -71,8 +72,10 @@ bool render(const PluginHost& host, const QString& dirName)
     bool ok = true;
     for (const CatalogueEntry& entry : host.catalogue()) {
         std::unique_ptr<UpdateClassWidget> panel = panelOf(entry);
-        const QString file = QDir(dirName).filePath(
-            QStringLiteral("%1_%2.png").arg(entry.index, 2, 10, QLatin1Char('0')).arg(QLatin1String(entry.prototype->getTypeName())));
+        const QString file =
+            QDir(dirName).filePath(QStringLiteral("%1_%2.png")
+                                       .arg(entry.index, 2, 10, QLatin1Char('0'))
+                                       .arg(QLatin1String(entry.prototype->getTypeName())));
         if (!panel || !panel->grab().save(file)) {
             err() << "cannot render " << file << '\n';
             ok = false;
@@ -131,20 +134,24 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("brivanto-host"));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Loads the Brivanto plug-in and shows its action types."));
+    parser.setApplicationDescription(
+        QStringLiteral("Loads the Brivanto plug-in and shows its action types."));
     parser.addHelpOption();
-    const QCommandLineOption pluginOption(QStringLiteral("plugin"), QStringLiteral("The plug-in file to load."),
+    const QCommandLineOption pluginOption(QStringLiteral("plugin"),
+                                          QStringLiteral("The plug-in file to load."),
                                           QStringLiteral("PATH"));
-    const QCommandLineOption listOption(QStringLiteral("list"),
-                                        QStringLiteral("List the action types: index, type, groups, help topic."));
-    const QCommandLineOption renderOption(QStringLiteral("render"), QStringLiteral("Write a PNG of every panel."),
+    const QCommandLineOption listOption(
+        QStringLiteral("list"),
+        QStringLiteral("List the action types: index, type, groups, help topic."));
+    const QCommandLineOption renderOption(QStringLiteral("render"),
+                                          QStringLiteral("Write a PNG of every panel."),
                                           QStringLiteral("DIR"));
-    const QCommandLineOption dumpOption(QStringLiteral("dump"),
-                                        QStringLiteral("Print the widget tree of a type's panel as JSON."),
-                                        QStringLiteral("TYPE"));
-    const QCommandLineOption saveOption(QStringLiteral("save"),
-                                        QStringLiteral("Write a graph document with one action per type."),
-                                        QStringLiteral("FILE"));
+    const QCommandLineOption dumpOption(
+        QStringLiteral("dump"), QStringLiteral("Print the widget tree of a type's panel as JSON."),
+        QStringLiteral("TYPE"));
+    const QCommandLineOption saveOption(
+        QStringLiteral("save"), QStringLiteral("Write a graph document with one action per type."),
+        QStringLiteral("FILE"));
     const QCommandLineOption loadOption(QStringLiteral("load"),
                                         QStringLiteral("Rebuild every action of a graph document."),
                                         QStringLiteral("FILE"));

@@ -31,16 +31,16 @@ bool PluginHost::load(const QString& path)
 {
     using VerificationData = const char* (*)();
     QLibrary library(path);
-    auto verification = reinterpret_cast<VerificationData>(
-        library.resolve("qt_plugin_query_verification_data"));
+    auto verification =
+        reinterpret_cast<VerificationData>(library.resolve("qt_plugin_query_verification_data"));
     if (!verification) {
         m_error = QStringLiteral("%1: not a plug-in (%2)").arg(path, library.errorString());
         return false;
     }
     if (std::strcmp(verification(), BRIVANTO_PLUGIN_VERIFICATION_DATA) != 0) {
         m_error = QStringLiteral("%1: built for another Qt (%2)")
-                      .arg(path, QString::fromLatin1(verification()).replace(QLatin1Char('\n'),
-                                                                             QLatin1String(", ")));
+                      .arg(path, QString::fromLatin1(verification())
+                                     .replace(QLatin1Char('\n'), QLatin1String(", ")));
         return false;
     }
 
@@ -52,7 +52,8 @@ bool PluginHost::load(const QString& path)
     }
     m_plugin = qobject_cast<BrivantoPluginInterface*>(instance);
     if (!m_plugin) {
-        m_error = QStringLiteral("%1: does not offer %2").arg(path, QLatin1String(BrivantoPluginInterface_iid));
+        m_error = QStringLiteral("%1: does not offer %2")
+                      .arg(path, QLatin1String(BrivantoPluginInterface_iid));
         return false;
     }
 

@@ -284,7 +284,8 @@ QJsonObject dumpWidget(QWidget* w, QWidget* root)
             continue;
         // The parts that complex widgets build for themselves are not the form's.
         const QString name = cw->objectName();
-        if (name.startsWith(QLatin1String("qt_")) && name != QLatin1String("qt_tabwidget_stackedwidget") &&
+        if (name.startsWith(QLatin1String("qt_")) &&
+            name != QLatin1String("qt_tabwidget_stackedwidget") &&
             name != QLatin1String("qt_scrollarea_viewport"))
             continue;
         if (qobject_cast<QHeaderView*>(cw) || (qobject_cast<QComboBox*>(w)) ||

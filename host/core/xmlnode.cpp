@@ -84,7 +84,8 @@ XMLNode XMLNode::parseString(const unsigned short* text, const unsigned short* t
     }
     if (reader.hasError() || !root) {
         if (reader.hasError())
-            report(results, eXMLErrorSyntax, int(reader.lineNumber()), int(reader.columnNumber()) + 1);
+            report(results, eXMLErrorSyntax, int(reader.lineNumber()),
+                   int(reader.columnNumber()) + 1);
         else
             report(results, eXMLErrorEmpty);
         return XMLNode();

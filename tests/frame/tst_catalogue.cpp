@@ -1,5 +1,6 @@
 // The catalogue, the action classes and their panels, through the loaded plug-in.
 #include "expectedtypes.h"
+#include "probeaction.h"
 
 #include <actionitem.h>
 #include <actions.h>
@@ -29,25 +30,6 @@ QString savedText(ActionItem* action, const QString& indent)
     action->save(out, indent);
     return documentText(out);
 }
-
-// An action of the host's own kind, to see what saveAI writes.
-class ProbeAction : public ActionItem {
-public:
-    explicit ProbeAction(const char* typeName) : ActionItem(XMLNode::emptyNode(), nullptr), m_name(typeName) {}
-    const char* getTypeName() override { return m_name; }
-    UpdateClassWidget* createWidget(QWidget*) override { return nullptr; }
-    const QPixmap& getIcon() override { return m_icon; }
-    void showHelp() override {}
-    QStringList getGroups() override { return {}; }
-    void save(DocumentStream& out, QString indent) override { saveAI(out, indent, 2.08); }
-    bool run() override { return false; }
-    void reservedHook() override {}
-    ActionItem* createFromXML(XMLNode, GlobalParameters*) override { return nullptr; }
-
-private:
-    const char* m_name;
-    QPixmap m_icon;
-};
 
 } // namespace
 
@@ -158,7 +140,8 @@ void TestCatalogue::everyIndexIsListed()
             continue;
         }
         QVERIFY(action);
-        QCOMPARE(QLatin1String(action->getTypeName()), QLatin1String(expectedTypes()[count].typeName));
+        QCOMPARE(QLatin1String(action->getTypeName()),
+                 QLatin1String(expectedTypes()[count].typeName));
         names.insert(action->getTypeName());
         ++count;
     }
@@ -227,7 +210,8 @@ void TestCatalogue::save()
     ProbeAction probe(action->getTypeName());
     const QString expected = savedText(&probe, indent) + QLatin1String("/>\n");
     QCOMPARE(savedText(action.get(), indent), expected);
-    QCOMPARE(expected, indent + QLatin1String("<Action type=\"") + QLatin1String(action->getTypeName()) +
+    QCOMPARE(expected, indent + QLatin1String("<Action type=\"") +
+                           QLatin1String(action->getTypeName()) +
                            QLatin1String("\" version=\"2.08\"/>\n"));
 }
 

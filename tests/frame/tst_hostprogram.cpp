@@ -23,7 +23,8 @@ Run host(const QStringList& arguments)
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     process.setProcessEnvironment(env);
     process.start(QStringLiteral(BRIVANTO_HOST_PATH),
-                  QStringList{QStringLiteral("--plugin"), QStringLiteral(BRIVANTO_PLUGIN_PATH)} + arguments);
+                  QStringList{QStringLiteral("--plugin"), QStringLiteral(BRIVANTO_PLUGIN_PATH)} +
+                      arguments);
     if (!process.waitForFinished(120000))
         return {-1, QString(), QStringLiteral("did not finish")};
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
@@ -65,10 +66,11 @@ void TestHostProgram::list()
     QCOMPARE(lines.size(), expectedTypes().size());
     for (int i = 0; i < lines.size(); ++i) {
         const ExpectedType& e = expectedTypes()[i];
-        const QString expected = QStringLiteral("%1\t%2\t%3\t%4")
-                                     .arg(e.index)
-                                     .arg(QLatin1String(e.typeName), e.groups.join(QLatin1Char(',')),
-                                          QLatin1String(e.helpTopic));
+        const QString expected =
+            QStringLiteral("%1\t%2\t%3\t%4")
+                .arg(e.index)
+                .arg(QLatin1String(e.typeName), e.groups.join(QLatin1Char(',')),
+                     QLatin1String(e.helpTopic));
         QCOMPARE(lines[i], expected);
     }
 }
@@ -104,11 +106,13 @@ void TestHostProgram::dump()
     QCOMPARE(panel.value(QStringLiteral("class")).toString(), QStringLiteral("ActionPanel"));
     QCOMPARE(panel.value(QStringLiteral("geometry")).toArray(), (QJsonArray{0, 0, 566, 321}));
     const QJsonObject layout = panel.value(QStringLiteral("layout")).toObject();
-    QCOMPARE(layout.value(QStringLiteral("objectName")).toString(), QStringLiteral("verticalLayout"));
+    QCOMPARE(layout.value(QStringLiteral("objectName")).toString(),
+             QStringLiteral("verticalLayout"));
     QCOMPARE(layout.value(QStringLiteral("spacing")).toInt(), 6);
     const QJsonObject form = findNamed(panel, QStringLiteral("Interface_ActionWriteXML"));
     QVERIFY(!form.isEmpty());
-    QCOMPARE(form.value(QStringLiteral("windowTitle")).toString(), QStringLiteral("Interface_ActionWriteXML"));
+    QCOMPARE(form.value(QStringLiteral("windowTitle")).toString(),
+             QStringLiteral("Interface_ActionWriteXML"));
 }
 
 void TestHostProgram::render()
@@ -118,7 +122,8 @@ void TestHostProgram::render()
     const QStringList pictures = QDir(dir.path()).entryList({QStringLiteral("*.png")});
     QCOMPARE(pictures.size(), 58);
     QVERIFY(pictures.contains(QStringLiteral("30_writeXML_teaser.png")));
-    QCOMPARE(QImage(dir.filePath(QStringLiteral("30_writeXML_teaser.png"))).size(), QSize(566, 321));
+    QCOMPARE(QImage(dir.filePath(QStringLiteral("30_writeXML_teaser.png"))).size(),
+             QSize(566, 321));
 }
 
 void TestHostProgram::errors_data()
@@ -127,16 +132,23 @@ void TestHostProgram::errors_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("malformed document") << "<Graph><Action type=\"readExcel_teaser\"" << QStringList()
-                                        << "not a graph document";
+    QTest::newRow("malformed document")
+        << "<Graph><Action type=\"readExcel_teaser\"" << QStringList() << "not a graph document";
     QTest::newRow("empty document") << " " << QStringList() << "not a graph document";
-    QTest::newRow("unknown type") << "<Graph><Action type=\"nope\"/></Graph>" << QStringList() << "not rebuilt";
-    QTest::newRow("missing file") << QString() << QStringList{QStringLiteral("--load"), QStringLiteral("/nonexistent/g.xml")}
+    QTest::newRow("unknown type") << "<Graph><Action type=\"nope\"/></Graph>" << QStringList()
+                                  << "not rebuilt";
+    QTest::newRow("missing file") << QString()
+                                  << QStringList{QStringLiteral("--load"),
+                                                 QStringLiteral("/nonexistent/g.xml")}
                                   << "/nonexistent/g.xml";
-    QTest::newRow("unknown dump type") << QString() << QStringList{QStringLiteral("--dump"), QStringLiteral("nope")}
-                                       << "unknown type nope";
-    QTest::newRow("not a plug-in") << QString() << QStringList{QStringLiteral("--plugin"), QStringLiteral(BRIVANTO_HOST_PATH), QStringLiteral("--list")}
-                                   << "not a plug-in";
+    QTest::newRow("unknown dump type")
+        << QString() << QStringList{QStringLiteral("--dump"), QStringLiteral("nope")}
+        << "unknown type nope";
+    QTest::newRow("not a plug-in")
+        << QString()
+        << QStringList{QStringLiteral("--plugin"), QStringLiteral(BRIVANTO_HOST_PATH),
+                       QStringLiteral("--list")}
+        << "not a plug-in";
 }
 
 void TestHostProgram::errors()

@@ -37,7 +37,8 @@ void TestPlugin::initTestCase()
 void TestPlugin::verificationText()
 {
     using Verification = const char* (*)();
-    auto verification = reinterpret_cast<Verification>(m_library.resolve("qt_plugin_query_verification_data"));
+    auto verification =
+        reinterpret_cast<Verification>(m_library.resolve("qt_plugin_query_verification_data"));
     QVERIFY(verification);
     const QString text = QString::fromLatin1(verification());
     QCOMPARE(text, QStringLiteral(BRIVANTO_PLUGIN_VERIFICATION_DATA));
@@ -64,8 +65,10 @@ void TestPlugin::instanceIsKeptUntilDeleted()
     QPointer<QObject> first = m_instance();
     QVERIFY(first);
     QCOMPARE(m_instance(), first.data());
-    QCOMPARE(QLatin1String(first->metaObject()->className()), QLatin1String("MyBrivantoTeaserPlugin"));
-    QCOMPARE(QLatin1String(first->metaObject()->superClass()->className()), QLatin1String("QObject"));
+    QCOMPARE(QLatin1String(first->metaObject()->className()),
+             QLatin1String("MyBrivantoTeaserPlugin"));
+    QCOMPARE(QLatin1String(first->metaObject()->superClass()->className()),
+             QLatin1String("QObject"));
     QVERIFY(!first->parent());
 
     delete first.data();
@@ -98,7 +101,7 @@ void TestPlugin::objectCast()
     QVERIFY(static_cast<void*>(interface) != static_cast<void*>(object));
 
     void* cast = object->qt_metacast(name.constData());
-    void* wanted = expected == 1 ? static_cast<void*>(object)
+    void* wanted = expected == 1   ? static_cast<void*>(object)
                    : expected == 2 ? static_cast<void*>(interface)
                                    : nullptr;
     QCOMPARE(cast, wanted);

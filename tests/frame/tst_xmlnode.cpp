@@ -1,5 +1,6 @@
 // The host's XML element type, as plug-ins use it.
-#include <actionitem.h>
+#include "probeaction.h"
+
 #include <xmlnode.h>
 
 #include <QTest>
@@ -25,18 +26,30 @@ void TestXMLNode::parse_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("line");
 
-    QTest::newRow("message") << "<Message envelope='X12'/>" << "Message" << int(eXMLErrorNone) << "Message" << 0;
-    QTest::newRow("root without tag") << "<Graph><Action/></Graph>" << QString() << int(eXMLErrorNone) << "Graph" << 0;
-    QTest::newRow("nested tag") << "<Graph>\n <Action/></Graph>" << "Action" << int(eXMLErrorNone) << "Action" << 0;
-    QTest::newRow("declaration") << "<?xml version=\"1.0\"?>\n<Message/>" << "Message" << int(eXMLErrorNone) << "Message" << 0;
+    QTest::newRow("message") << "<Message envelope='X12'/>"
+                             << "Message" << int(eXMLErrorNone) << "Message" << 0;
+    QTest::newRow("root without tag")
+        << "<Graph><Action/></Graph>" << QString() << int(eXMLErrorNone) << "Graph" << 0;
+    QTest::newRow("nested tag") << "<Graph>\n <Action/></Graph>"
+                                << "Action" << int(eXMLErrorNone) << "Action" << 0;
+    QTest::newRow("declaration") << "<?xml version=\"1.0\"?>\n<Message/>"
+                                 << "Message" << int(eXMLErrorNone) << "Message" << 0;
     QTest::newRow("empty") << QString() << "Message" << int(eXMLErrorEmpty) << QString() << 0;
-    QTest::newRow("blanks") << " \n\t" << "Message" << int(eXMLErrorEmpty) << QString() << 0;
-    QTest::newRow("plain text") << "X12" << "Message" << int(eXMLErrorSyntax) << QString() << 1;
-    QTest::newRow("unclosed") << "<Message envelope='X12'>" << "Message" << int(eXMLErrorSyntax) << QString() << 1;
-    QTest::newRow("mismatch on line 2") << "<Graph>\n<Action></Graph>" << "Graph" << int(eXMLErrorSyntax) << QString() << 2;
-    QTest::newRow("bad attribute") << "<Message envelope=X12/>" << "Message" << int(eXMLErrorSyntax) << QString() << 1;
-    QTest::newRow("other tag") << "<Grammar envelope='X12'/>" << "Message" << int(eXMLErrorFirstTagNotFound) << QString() << 0;
-    QTest::newRow("tag in other case") << "<message/>" << "Message" << int(eXMLErrorFirstTagNotFound) << QString() << 0;
+    QTest::newRow("blanks") << " \n\t"
+                            << "Message" << int(eXMLErrorEmpty) << QString() << 0;
+    QTest::newRow("plain text") << "X12"
+                                << "Message" << int(eXMLErrorSyntax) << QString() << 1;
+    QTest::newRow("unclosed") << "<Message envelope='X12'>"
+                              << "Message" << int(eXMLErrorSyntax) << QString() << 1;
+    QTest::newRow("mismatch on line 2") << "<Graph>\n<Action></Graph>"
+                                        << "Graph" << int(eXMLErrorSyntax) << QString() << 2;
+    QTest::newRow("bad attribute") << "<Message envelope=X12/>"
+                                   << "Message" << int(eXMLErrorSyntax) << QString() << 1;
+    QTest::newRow("other tag") << "<Grammar envelope='X12'/>"
+                               << "Message" << int(eXMLErrorFirstTagNotFound) << QString() << 0;
+    QTest::newRow("tag in other case")
+        << "<message/>"
+        << "Message" << int(eXMLErrorFirstTagNotFound) << QString() << 0;
 }
 
 void TestXMLNode::parse()
@@ -49,7 +62,8 @@ void TestXMLNode::parse()
 
     XMLResults results;
     results.error = XMLError(-1);
-    const XMLNode node = XMLNode::parseString(wide(text), tag.isNull() ? nullptr : wide(tag), &results);
+    const XMLNode node =
+        XMLNode::parseString(wide(text), tag.isNull() ? nullptr : wide(tag), &results);
     QCOMPARE(int(results.error), error);
     QCOMPARE(node.isEmpty(), error != eXMLErrorNone);
     QCOMPARE(node.name(), name);
@@ -100,7 +114,8 @@ void TestXMLNode::copiesShareTheElement()
     const unsigned short* value = nullptr;
     XMLNode copy;
     {
-        const XMLNode original = XMLNode::parseString(wide(QStringLiteral("<Graph><Action type='t'/></Graph>")));
+        const XMLNode original =
+            XMLNode::parseString(wide(QStringLiteral("<Graph><Action type='t'/></Graph>")));
         copy = original.getChildNode(0);
         value = copy.getAttribute(wide(QStringLiteral("type")));
     }
@@ -119,36 +134,12 @@ void TestXMLNode::fallback()
     QVERIFY(!xmltoa(nullptr, nullptr));
 }
 
-namespace {
-class NamedAction : public ActionItem {
-public:
-    explicit NamedAction(const char* name) : ActionItem(XMLNode(), nullptr), m_name(name) {}
-    const char* getTypeName() override { return m_name; }
-    UpdateClassWidget* createWidget(QWidget*) override { return nullptr; }
-    const QPixmap& getIcon() override { return m_icon; }
-    void showHelp() override {}
-    QStringList getGroups() override { return {}; }
-    void save(DocumentStream& out, QString indent) override
-    {
-        saveAI(out, indent, 2.08);
-        writeText(out, QStringLiteral("/>"));
-    }
-    bool run() override { return false; }
-    void reservedHook() override {}
-    ActionItem* createFromXML(XMLNode, GlobalParameters*) override { return nullptr; }
-
-private:
-    const char* m_name;
-    QPixmap m_icon;
-};
-} // namespace
-
 void TestXMLNode::escapedTypeNameStaysWellFormed()
 {
-    NamedAction action("a\"<b>&'c");
+    ProbeAction action("a\"<b>&'c");
     DocumentStream out;
     action.save(out, QStringLiteral("  "));
-    const QString text = documentText(out);
+    const QString text = documentText(out) + QLatin1String("/>");
     XMLResults results;
     const XMLNode node = XMLNode::parseString(wide(text), wide(QStringLiteral("Action")), &results);
     QCOMPARE(results.error, eXMLErrorNone);

@@ -7,8 +7,12 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDoubleSpinBox>
+#include <QGridLayout>
+#include <QLayout>
 #include <QMetaProperty>
 #include <QPluginLoader>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
@@ -19,7 +23,8 @@ namespace FormHarness {
 BrivantoPluginInterface* plugin()
 {
     static QPluginLoader loader(QStringLiteral(BRIVANTO_PLUGIN_PATH));
-    static BrivantoPluginInterface* instance = qobject_cast<BrivantoPluginInterface*>(loader.instance());
+    static BrivantoPluginInterface* instance =
+        qobject_cast<BrivantoPluginInterface*>(loader.instance());
     if (!instance)
         qWarning("cannot load the plug-in: %s", qPrintable(loader.errorString()));
     return instance;
@@ -101,8 +106,60 @@ QString describe(const QVariant& v)
     return v.toString();
 }
 
+// The layout, among those of w's parent, whose own items include w.
+QLayout* holdingLayout(QLayout* layout, QWidget* w)
+{
+    if (!layout)
+        return nullptr;
+    if (layout->indexOf(w) >= 0) {
+        for (int i = 0; i < layout->count(); ++i) {
+            if (layout->itemAt(i)->widget() == w)
+                return layout;
+        }
+    }
+    for (int i = 0; i < layout->count(); ++i) {
+        if (QLayout* inner = holdingLayout(layout->itemAt(i)->layout(), w))
+            return inner;
+    }
+    return nullptr;
+}
+
+QVariant layoutProperty(QWidget* w, const QByteArray& property, bool* known)
+{
+    *known = true;
+    QLayout* layout = w->parentWidget() ? holdingLayout(w->parentWidget()->layout(), w) : nullptr;
+    if (property == "layoutName")
+        return layout ? layout->objectName() : QString();
+    if (property == "layoutOrder") {
+        QStringList list;
+        for (int i = 0; layout && i < layout->count(); ++i) {
+            QLayoutItem* item = layout->itemAt(i);
+            if (item->widget())
+                list.append(item->widget()->objectName());
+            else if (item->layout())
+                list.append(item->layout()->objectName());
+            else
+                list.append(QStringLiteral("<spacer>"));
+        }
+        return list;
+    }
+    if (property == "cell") {
+        auto* grid = qobject_cast<QGridLayout*>(layout);
+        if (!grid)
+            return QString();
+        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(grid->indexOf(w), &row, &column, &rowSpan, &columnSpan);
+        return QStringLiteral("%1,%2,%3,%4").arg(row).arg(column).arg(rowSpan).arg(columnSpan);
+    }
+    *known = false;
+    return {};
+}
+
 QVariant pseudoProperty(QWidget* w, const QByteArray& property, bool* known)
 {
+    const QVariant fromLayout = layoutProperty(w, property, known);
+    if (*known)
+        return fromLayout;
     *known = true;
     if (property == "items") {
         auto* combo = qobject_cast<QComboBox*>(w);
@@ -147,14 +204,16 @@ QString checkFact(QWidget* form, const Fact& fact)
         return QStringLiteral("%1: no such widget").arg(fact.objectName);
     const QString className = QLatin1String(w->metaObject()->className());
     if (!fact.className.isEmpty() && className != fact.className)
-        return QStringLiteral("%1: class %2, expected %3").arg(fact.objectName, className, fact.className);
+        return QStringLiteral("%1: class %2, expected %3")
+            .arg(fact.objectName, className, fact.className);
 
     bool known = false;
     QVariant actual = pseudoProperty(w, fact.property, &known);
     if (!known) {
         const int index = w->metaObject()->indexOfProperty(fact.property.constData());
         if (index < 0)
-            return QStringLiteral("%1: no property %2").arg(fact.objectName, QLatin1String(fact.property));
+            return QStringLiteral("%1: no property %2")
+                .arg(fact.objectName, QLatin1String(fact.property));
         const QMetaProperty p = w->metaObject()->property(index);
         actual = p.read(w);
         if (p.isEnumType() && fact.expected.userType() == QMetaType::QString) {
@@ -168,7 +227,8 @@ QString checkFact(QWidget* form, const Fact& fact)
         expected.convert(actual.userType());
     if (actual != expected)
         return QStringLiteral("%1.%2: \"%3\", expected \"%4\"")
-            .arg(fact.objectName, QLatin1String(fact.property), describe(actual), describe(fact.expected));
+            .arg(fact.objectName, QLatin1String(fact.property), describe(actual),
+                 describe(fact.expected));
     return QString();
 }
 
@@ -215,11 +275,79 @@ QString checkIndependent(QWidget* form, const QStringList& first, const QStringL
     return QString();
 }
 
+namespace {
+
+double spinValue(QAbstractSpinBox* box)
+{
+    if (auto* d = qobject_cast<QDoubleSpinBox*>(box))
+        return d->value();
+    return static_cast<QSpinBox*>(box)->value();
+}
+
+void setSpinValue(QAbstractSpinBox* box, double value)
+{
+    if (auto* d = qobject_cast<QDoubleSpinBox*>(box))
+        d->setValue(value);
+    else
+        static_cast<QSpinBox*>(box)->setValue(static_cast<int>(value));
+}
+
+QString spinText(QAbstractSpinBox* box, double value)
+{
+    if (auto* d = qobject_cast<QDoubleSpinBox*>(box))
+        return QString::number(value, 'f', d->decimals());
+    return QString::number(static_cast<qlonglong>(value));
+}
+
+// Replaces the text by typing, then confirms with Return.
+void typeInto(QAbstractSpinBox* box, const QString& text)
+{
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+} // namespace
+
+QString checkRange(QWidget* form, const QString& name, double minimum, double maximum)
+{
+    auto* box = form->findChild<QAbstractSpinBox*>(name);
+    if (!box || !(qobject_cast<QSpinBox*>(box) || qobject_cast<QDoubleSpinBox*>(box)))
+        return QStringLiteral("%1: no such spin box").arg(name);
+    const double before = spinValue(box);
+    QString fault;
+    auto expect = [&](bool ok, const QString& what) {
+        if (!ok && fault.isEmpty())
+            fault = QStringLiteral("%1: %2 (value %3)").arg(name, what).arg(spinValue(box));
+    };
+    setSpinValue(box, minimum);
+    expect(spinValue(box) == minimum, QStringLiteral("refuses its minimum"));
+    QTest::keyClick(box, Qt::Key_Down);
+    expect(spinValue(box) == minimum, QStringLiteral("steps below its minimum"));
+    setSpinValue(box, maximum);
+    expect(spinValue(box) == maximum, QStringLiteral("refuses its maximum"));
+    QTest::keyClick(box, Qt::Key_Up);
+    expect(spinValue(box) == maximum, QStringLiteral("steps above its maximum"));
+    typeInto(box, spinText(box, minimum));
+    expect(spinValue(box) == minimum, QStringLiteral("typed minimum not taken"));
+    typeInto(box, spinText(box, minimum - 1));
+    expect(spinValue(box) >= minimum, QStringLiteral("takes a typed value below its minimum"));
+    typeInto(box, spinText(box, maximum));
+    expect(spinValue(box) == maximum, QStringLiteral("typed maximum not taken"));
+    typeInto(box, spinText(box, maximum + 1));
+    expect(spinValue(box) <= maximum, QStringLiteral("takes a typed value above its maximum"));
+    setSpinValue(box, before);
+    return fault;
+}
+
 QString checkCombosAtFirstItem(QWidget* form)
 {
     for (QComboBox* combo : form->findChildren<QComboBox*>()) {
         if (combo->count() > 0 && combo->currentIndex() != 0)
-            return QStringLiteral("%1 shows item %2").arg(combo->objectName()).arg(combo->currentIndex());
+            return QStringLiteral("%1 shows item %2")
+                .arg(combo->objectName())
+                .arg(combo->currentIndex());
     }
     return QString();
 }

@@ -23,6 +23,10 @@ namespace FormHarness {
 //   "pages"        the page object names of a tab or stacked widget, as a QStringList
 //   "parent"       the object name of the nearest named ancestor
 //   "visibleTo"    whether the widget is visible once the form is shown
+//   "cell"         "row,column,rowSpan,columnSpan" of the widget in its grid layout
+//   "layoutOrder"  the items of the layout that holds the widget, in order: widgets and
+//                  layouts by object name, spacers as "<spacer>"
+//   "layoutName"   the object name of the layout that holds the widget
 // An enum property compares with the name of its value ("Password").
 struct Fact {
     QString objectName;
@@ -56,6 +60,9 @@ QString checkFact(QWidget* form, const Fact& fact);
 QString checkExclusive(QWidget* form, const QStringList& radioNames);
 // An empty string when clicking the buttons of one set never changes the other's.
 QString checkIndependent(QWidget* form, const QStringList& first, const QStringList& second);
+// Checks that the spin box (or double spin box) name accepts minimum and maximum, and
+// that neither the arrow keys nor typed text take it outside; restores its value.
+QString checkRange(QWidget* form, const QString& name, double minimum, double maximum);
 // An empty string when every combo box with items shows item 0.
 QString checkCombosAtFirstItem(QWidget* form);
 
