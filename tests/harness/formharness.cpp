@@ -12,6 +12,7 @@
 #include <QLayout>
 #include <QMetaProperty>
 #include <QPluginLoader>
+#include <QSizePolicy>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -101,6 +102,14 @@ QString describe(const QVariant& v)
 {
     if (v.canConvert<QStringList>() && v.userType() == QMetaType::QStringList)
         return QLatin1Char('[') + v.toStringList().join(QLatin1String("|")) + QLatin1Char(']');
+    if (v.userType() == QMetaType::QSizePolicy) {
+        const QSizePolicy p = v.value<QSizePolicy>();
+        return QStringLiteral("%1/%2 %3/%4")
+            .arg(int(p.horizontalPolicy()))
+            .arg(int(p.verticalPolicy()))
+            .arg(p.horizontalStretch())
+            .arg(p.verticalStretch());
+    }
     if (v.userType() == QMetaType::QSize)
         return QStringLiteral("%1x%2").arg(v.toSize().width()).arg(v.toSize().height());
     return v.toString();
