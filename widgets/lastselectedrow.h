@@ -2,5 +2,6 @@
 
 class QAbstractItemView;
 
-// The row of the last selected index of view, or -1 when nothing is selected.
+// The bottom row of the most recently selected range of view's selection, or -1 when
+// the view has no selection (or no selection model).
 int lastSelectedRow(QAbstractItemView* view);
