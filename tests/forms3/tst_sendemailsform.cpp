@@ -1,0 +1,471 @@
+// The e-mail sending form: its pages, groups, start values, ranges, radio sets and
+// translation step.
+#include "formchecks.h"
+#include "ui_interface_actionsendemails.h"
+
+#include <actionitem.h>
+#include <updateclasswidget.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QtTest>
+
+using namespace FormChecks;
+using FormHarness::Fact;
+
+namespace {
+
+const char* const kType = "SendEmail_teaser";
+const QString kWhiteButton = QStringLiteral("QPushButton  { background-color: #FFFFFF; }");
+
+const QStringList kSelectors = {"pbFrom",
+                                "pbTo",
+                                "pbCC",
+                                "pbBCC",
+                                "pbSubject",
+                                "pbMessage",
+                                "pbAttachmentIDs",
+                                "pbP2AttachmentID",
+                                "pbP2AttachmentFile",
+                                "pbP2AttachmentType",
+                                "pbP2AttachmentInline",
+                                "pbTestVar"};
+
+const QStringList kMimeTypes = {"application/octet-stream",
+                                "image/jpg",
+                                "image/png",
+                                "image/gif",
+                                "image/tiff",
+                                "application/zip",
+                                "application/gzip",
+                                "application/pdf",
+                                "application/xml",
+                                "audio/mpeg",
+                                "audio/vnd.wave",
+                                "video/mpeg"};
+
+QVector<Fact> facts()
+{
+    QVector<Fact> f = {
+        {"Interface_ActionSendEmails", "", "windowTitle", "Interface_ActionSendEmails"},
+        {"tabWidget", "QTabWidget", "minimumSize", QSize(470, 120)},
+        {"tabWidget", "QTabWidget", "currentIndex", 0},
+        {"tabWidget", "QTabWidget", "layoutName", "verticalLayout"},
+        {"tabWidget", "QTabWidget", "tabs",
+         list({"EMail Contents", "Connection", "Attachm.1", "Attachm.2", "EMail Selection"})},
+        {"tabWidget", "QTabWidget", "pages", list({"tab", "tab_2", "tab_3", "tab_5", "tab_4"})},
+
+        // EMail Contents
+        {"scrollArea", "QScrollArea", "parent", "tab"},
+        {"scrollArea", "QScrollArea", "layoutName", "horizontalLayout_2"},
+        {"scrollArea", "QScrollArea", "frameShape", "NoFrame"},
+        {"scrollArea", "QScrollArea", "widgetResizable", true},
+        {"scrollArea", "QScrollArea", "horizontalScrollBarPolicy", "ScrollBarAsNeeded"},
+        {"label_8", "QLabel", "text", "From:"},
+        {"label_8", "QLabel", "cell", "0,0,1,1"},
+        {"label_8", "QLabel", "layoutName", "gridLayout_5"},
+        {"pbFrom", "QPushButton", "cell", "0,2,1,3"},
+        {"label_9", "QLabel", "text", "To:"},
+        {"label_9", "QLabel", "cell", "1,0,1,1"},
+        {"pbTo", "QPushButton", "cell", "1,2,1,3"},
+        {"label_10", "QLabel", "text", "Cc:"},
+        {"label_10", "QLabel", "cell", "2,0,1,1"},
+        {"pbCC", "QPushButton", "cell", "2,2,1,3"},
+        {"label_11", "QLabel", "text", "Bcc:"},
+        {"label_11", "QLabel", "cell", "3,0,1,1"},
+        {"pbBCC", "QPushButton", "cell", "3,2,1,3"},
+        {"label_15", "QLabel", "text", "Subject:"},
+        {"label_15", "QLabel", "cell", "4,0,1,2"},
+        {"pbSubject", "QPushButton", "cell", "4,2,1,3"},
+        {"label_13", "QLabel", "text", "Message:"},
+        {"label_13", "QLabel", "cell", "5,0,1,2"},
+        {"pbMessage", "QPushButton", "cell", "5,2,1,3"},
+        {"label_12", "QLabel", "text", "Message Type:"},
+        {"label_12", "QLabel", "cell", "6,0,1,2"},
+        {"rbHtml", "QRadioButton", "text", "HTML"},
+        {"rbHtml", "QRadioButton", "checked", true},
+        {"rbHtml", "QRadioButton", "cell", "6,2,1,1"},
+        {"rbText", "QRadioButton", "text", "Plain Text"},
+        {"rbText", "QRadioButton", "checked", false},
+        {"rbText", "QRadioButton", "cell", "6,3,1,1"},
+        {"groupBox_2", "QGroupBox", "title", "Attachment Selection"},
+        {"groupBox_2", "QGroupBox", "cell", "7,0,1,5"},
+        {"rbIncludeAll", "QRadioButton", "text", "Include all defined Attachments"},
+        {"rbIncludeAll", "QRadioButton", "checked", true},
+        {"rbIncludeAll", "QRadioButton", "cell", "0,0,1,2"},
+        {"rbIncludeAll", "QRadioButton", "layoutName", "gridLayout_4"},
+        {"rbIncludeSelected", "QRadioButton", "text", "Only include Attachments with IDs:"},
+        {"rbIncludeSelected", "QRadioButton", "checked", false},
+        {"rbIncludeSelected", "QRadioButton", "cell", "1,0,1,1"},
+        {"pbAttachmentIDs", "QPushButton", "cell", "1,1,1,1"},
+
+        // Connection
+        {"scrollArea_2", "QScrollArea", "parent", "tab_2"},
+        {"scrollArea_2", "QScrollArea", "layoutName", "horizontalLayout_3"},
+        {"scrollArea_2", "QScrollArea", "frameShape", "NoFrame"},
+        {"scrollArea_2", "QScrollArea", "horizontalScrollBarPolicy", "ScrollBarAlwaysOff"},
+        {"label", "QLabel", "text", "SMTP server:"},
+        {"label", "QLabel", "cell", "0,0,1,1"},
+        {"label", "QLabel", "layoutName", "gridLayout_7"},
+        {"leServer", "QLineEdit", "text", ""},
+        {"leServer", "QLineEdit", "cell", "0,1,1,1"},
+        {"widget", "QWidget", "cell", "1,0,1,2"},
+        {"label_2", "QLabel", "layoutOrder",
+         list({"label_2", "cmbConnectionType", "<spacer>", "label_3", "sbPort"})},
+        {"label_2", "QLabel", "layoutName", "horizontalLayout"},
+        {"label_2", "QLabel", "text", "Encryption/Security:"},
+        {"cmbConnectionType", "QComboBox", "items", list({"none", "SSL", "STARTTLS"})},
+        {"cmbConnectionType", "QComboBox", "currentIndex", 0},
+        {"cmbConnectionType", "QComboBox", "editable", false},
+        {"label_3", "QLabel", "text", "  Server Port:"},
+        {"sbPort", "QSpinBox", "minimum", 0},
+        {"sbPort", "QSpinBox", "maximum", 65535},
+        {"sbPort", "QSpinBox", "value", 0},
+        {"sbPort", "QSpinBox", "minimumWidth", 100},
+        {"groupBox", "QGroupBox", "title", "Authentification"},
+        {"groupBox", "QGroupBox", "cell", "2,0,1,2"},
+        {"cbRequiresLogin", "QCheckBox", "text", "Server requires login/password"},
+        {"cbRequiresLogin", "QCheckBox", "checked", false},
+        {"cbRequiresLogin", "QCheckBox", "cell", "0,0,1,4"},
+        {"label_6", "QLabel", "text", "Login"},
+        {"label_6", "QLabel", "cell", "1,0,1,1"},
+        {"leLogin", "QLineEdit", "text", ""},
+        {"leLogin", "QLineEdit", "echoMode", "Normal"},
+        {"leLogin", "QLineEdit", "cell", "1,1,1,1"},
+        {"label_7", "QLabel", "text", "Password"},
+        {"label_7", "QLabel", "cell", "1,2,1,1"},
+        {"lePassword", "QLineEdit", "text", ""},
+        {"lePassword", "QLineEdit", "echoMode", "Password"},
+        {"lePassword", "QLineEdit", "cell", "1,3,1,1"},
+        {"groupBox_3", "QGroupBox", "title", "Throttling"},
+        {"groupBox_3", "QGroupBox", "cell", "3,0,1,2"},
+        {"label_4", "QLabel", "text", "Max Throughput (no limit=0):"},
+        {"label_4", "QLabel", "cell", "0,0,1,1"},
+        {"dsbMaxTroughput", "QDoubleSpinBox", "cell", "0,1,1,1"},
+        {"dsbMaxTroughput", "QDoubleSpinBox", "minimum", 0.0},
+        {"dsbMaxTroughput", "QDoubleSpinBox", "maximum", 1e9},
+        {"dsbMaxTroughput", "QDoubleSpinBox", "decimals", 2},
+        {"dsbMaxTroughput", "QDoubleSpinBox", "singleStep", 1.0},
+        {"dsbMaxTroughput", "QDoubleSpinBox", "value", 0.0},
+        {"dsbMaxTroughput", "QDoubleSpinBox", "maximumWidth", 150},
+        {"label_5", "QLabel", "text", "emails/minute"},
+        {"label_5", "QLabel", "cell", "0,2,1,1"},
+        {"label_20", "QLabel", "text",
+         "Disconnect & Re-connect to the SMTP Server every\n"
+         "N emails. N=? (set N=0 to never disconnect)"},
+        {"label_20", "QLabel", "cell", "1,0,1,1"},
+        {"sbIntervalDisconnect", "QSpinBox", "cell", "1,1,1,1"},
+        {"sbIntervalDisconnect", "QSpinBox", "minimum", 0},
+        {"sbIntervalDisconnect", "QSpinBox", "maximum", 999999999},
+        {"sbIntervalDisconnect", "QSpinBox", "value", 0},
+        {"label_21", "QLabel", "text", "emails"},
+        {"label_21", "QLabel", "cell", "1,2,1,1"},
+        {"label_14", "QLabel", "text", "When connection with SMTP Server is lost:"},
+        {"label_14", "QLabel", "cell", "2,0,1,3"},
+        {"label_17", "QLabel", "text", "  o Time-Interval between each connection-attempt is:"},
+        {"label_17", "QLabel", "cell", "3,0,1,1"},
+        {"sbWaitBeforeReConnection", "QSpinBox", "cell", "3,1,1,1"},
+        {"sbWaitBeforeReConnection", "QSpinBox", "minimum", 1},
+        {"sbWaitBeforeReConnection", "QSpinBox", "maximum", 999},
+        {"sbWaitBeforeReConnection", "QSpinBox", "value", 1},
+        {"label_16", "QLabel", "text", "seconds"},
+        {"label_16", "QLabel", "cell", "3,2,1,1"},
+        {"label_18", "QLabel", "text", "  o Maximum Number of attempts to re-connect"},
+        {"label_18", "QLabel", "cell", "4,0,1,1"},
+        {"sbNMaxRetry", "QSpinBox", "cell", "4,1,1,1"},
+        {"sbNMaxRetry", "QSpinBox", "minimum", 0},
+        {"sbNMaxRetry", "QSpinBox", "maximum", 99},
+        {"sbNMaxRetry", "QSpinBox", "value", 0},
+        {"label_19", "QLabel", "text", "re-try"},
+        {"label_19", "QLabel", "cell", "4,2,1,1"},
+        {"label_23", "QLabel", "text", "TCP/IP network server time-out"},
+        {"label_23", "QLabel", "cell", "5,0,1,1"},
+        {"sbTimeOut", "QSpinBox", "cell", "5,1,1,1"},
+        {"sbTimeOut", "QSpinBox", "minimum", 500},
+        {"sbTimeOut", "QSpinBox", "maximum", 60000},
+        {"sbTimeOut", "QSpinBox", "value", 500},
+        {"labelDiconnect5_2", "QLabel", "text", "milliseconds"},
+        {"labelDiconnect5_2", "QLabel", "cell", "5,2,1,1"},
+        {"groupBox_4", "QGroupBox", "title", "Error Management"},
+        {"groupBox_4", "QGroupBox", "cell", "4,0,1,2"},
+        {"label_22", "QLabel", "text", "If the SMTP server refuses to respond, then:"},
+        {"label_22", "QLabel", "cell", "0,0,1,2"},
+        {"rbAbort", "QRadioButton", "text", "Abort Graph Execution"},
+        {"rbAbort", "QRadioButton", "checked", false},
+        {"rbAbort", "QRadioButton", "cell", "1,0,1,1"},
+        {"rbSecondPin", "QRadioButton", "text", "continue with status=ERROR"},
+        {"rbSecondPin", "QRadioButton", "checked", true},
+        {"rbSecondPin", "QRadioButton", "cell", "1,1,1,1"},
+        {"cbBogus", "QCheckBox", "text",
+         "Bogus SMTP server that only accept one recipient per sent message"},
+        {"cbBogus", "QCheckBox", "checked", false},
+        {"cbBogus", "QCheckBox", "cell", "5,0,1,2"},
+
+        // Attachm.1: no scroll area
+        {"pbAddAttachment", "QPushButton", "parent", "tab_3"},
+        {"pbAddAttachment", "QPushButton", "layoutName", "gridLayout_3"},
+        {"pbAddAttachment", "QPushButton", "text", "Add Attachments"},
+        {"pbAddAttachment", "QPushButton", "cell", "0,1,1,1"},
+        {"pbRemoveAttachment", "QPushButton", "text", "Remove Attachments"},
+        {"pbRemoveAttachment", "QPushButton", "cell", "0,2,1,1"},
+        {"tableView", "QTableView", "parent", "tab_3"},
+        {"tableView", "QTableView", "cell", "1,0,1,3"},
+
+        // Attachm.2
+        {"scrollArea_3", "QScrollArea", "parent", "tab_5"},
+        {"scrollArea_3", "QScrollArea", "layoutName", "verticalLayout_3"},
+        {"scrollArea_3", "QScrollArea", "frameShape", "NoFrame"},
+        {"scrollArea_3", "QScrollArea", "horizontalScrollBarPolicy", "ScrollBarAlwaysOff"},
+        {"scrollArea_3", "QScrollArea", "widgetResizable", true},
+        {"label_26", "QLabel", "layoutOrder", list({"label_26", "groupBox_8", "<spacer>"})},
+        {"label_26", "QLabel", "layoutName", "verticalLayout_4"},
+        {"label_26", "QLabel", "text",
+         "Attachments are additionaly defined using a Table on the second input Pin."},
+        {"groupBox_8", "QGroupBox", "title", "From the second Input Pin"},
+        {"label_24", "QLabel", "text", "Attachment ID:"},
+        {"label_24", "QLabel", "cell", "0,0,1,1"},
+        {"pbP2AttachmentID", "QPushButton", "cell", "0,1,1,1"},
+        {"label_25", "QLabel", "text", "Attachment File:"},
+        {"label_25", "QLabel", "cell", "1,0,1,1"},
+        {"pbP2AttachmentFile", "QPushButton", "cell", "1,1,1,1"},
+        {"groupBox_6", "QGroupBox", "title", "Attachment MIME Types"},
+        {"groupBox_6", "QGroupBox", "cell", "2,0,1,2"},
+        {"rbP2TypeAuto", "QRadioButton", "text",
+         "Automatically Finds the MIME type based on the file Extention"},
+        {"rbP2TypeAuto", "QRadioButton", "checked", false},
+        {"rbP2TypeAuto", "QRadioButton", "cell", "0,0,1,2"},
+        {"rbP2UniqueType", "QRadioButton", "text", "One Unique Type:"},
+        {"rbP2UniqueType", "QRadioButton", "checked", false},
+        {"rbP2UniqueType", "QRadioButton", "cell", "1,0,1,1"},
+        {"cmbP2AttachmentType", "QComboBox", "cell", "1,1,1,1"},
+        {"cmbP2AttachmentType", "QComboBox", "editable", true},
+        {"cmbP2AttachmentType", "QComboBox", "items", list(kMimeTypes)},
+        {"cmbP2AttachmentType", "QComboBox", "currentIndex", 0},
+        {"cmbP2AttachmentType", "QComboBox", "currentText", "application/octet-stream"},
+        {"rbP2TypeDefined", "QRadioButton", "text", "Type is defined in column:"},
+        {"rbP2TypeDefined", "QRadioButton", "checked", false},
+        {"rbP2TypeDefined", "QRadioButton", "cell", "2,0,1,1"},
+        {"pbP2AttachmentType", "QPushButton", "cell", "2,1,1,1"},
+        {"groupBox_7", "QGroupBox", "title", "Attachement are inline?"},
+        {"groupBox_7", "QGroupBox", "cell", "3,0,1,2"},
+        {"rbP2AttachmentInlineNo", "QRadioButton", "text", "No"},
+        {"rbP2AttachmentInlineNo", "QRadioButton", "checked", false},
+        {"rbP2AttachmentInlineNo", "QRadioButton", "cell", "0,0,1,2"},
+        {"rbP2AttachmentInlineYes", "QRadioButton", "text", "Yes"},
+        {"rbP2AttachmentInlineYes", "QRadioButton", "checked", false},
+        {"rbP2AttachmentInlineYes", "QRadioButton", "cell", "1,0,1,2"},
+        {"rbP2AttachmentInlineDefined", "QRadioButton", "text", "Defined in column:"},
+        {"rbP2AttachmentInlineDefined", "QRadioButton", "checked", false},
+        {"rbP2AttachmentInlineDefined", "QRadioButton", "cell", "2,0,1,1"},
+        {"pbP2AttachmentInline", "QPushButton", "cell", "2,1,1,1"},
+
+        // EMail Selection: no scroll area
+        {"groupBox_5", "QGroupBox", "parent", "tab_4"},
+        {"groupBox_5", "QGroupBox", "layoutOrder", list({"groupBox_5", "<spacer>"})},
+        {"groupBox_5", "QGroupBox", "layoutName", "verticalLayout_2"},
+        {"groupBox_5", "QGroupBox", "title", "EMail Selection"},
+        {"rbWriteAllRows", "QRadioButton", "text", "Process all rows"},
+        {"rbWriteAllRows", "QRadioButton", "checked", true},
+        {"rbWriteAllRows", "QRadioButton", "cell", "0,0,1,4"},
+        {"rbWriteSelectedRows", "QRadioButton", "text", "Process only the rows where"},
+        {"rbWriteSelectedRows", "QRadioButton", "checked", false},
+        {"rbWriteSelectedRows", "QRadioButton", "cell", "1,0,1,1"},
+        {"pbTestVar", "QPushButton", "cell", "1,1,1,1"},
+        {"lblEqualTo", "QLabel", "text", "is equal to:"},
+        {"lblEqualTo", "QLabel", "cell", "1,2,1,1"},
+        {"leEqualValue", "QLineEdit", "text", ""},
+        {"leEqualValue", "QLineEdit", "cell", "1,3,1,1"},
+    };
+    for (const QString& name : kSelectors) {
+        f.append({name, "QPushButton", "text", ""});
+        f.append({name, "QPushButton", "styleSheet", kWhiteButton});
+    }
+    return f;
+}
+
+const QList<QStringList> kRadioSets = {
+    {"rbHtml", "rbText"},
+    {"rbIncludeAll", "rbIncludeSelected"},
+    {"rbAbort", "rbSecondPin"},
+    {"rbP2TypeAuto", "rbP2UniqueType", "rbP2TypeDefined"},
+    {"rbP2AttachmentInlineNo", "rbP2AttachmentInlineYes", "rbP2AttachmentInlineDefined"},
+    {"rbWriteAllRows", "rbWriteSelectedRows"},
+};
+
+using Form = FormChecks::Direct<Ui::Interface_ActionSendEmails>;
+
+} // namespace
+
+class TestSendEmailsForm : public QObject {
+    Q_OBJECT
+private slots:
+    void factsThroughPlugin_data()
+    {
+        FormHarness::addFactColumns(), FormHarness::addFacts(facts());
+    }
+    void factsThroughPlugin()
+    {
+        FormHarness::Built built = FormHarness::build(kType);
+        QVERIFY(built.form);
+        const QString fault = FormHarness::verifyFact(built.form);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+
+    void factsAfterTranslatingTwice_data() { factsThroughPlugin_data(); }
+    void factsAfterTranslatingTwice()
+    {
+        Form direct(2);
+        const QString fault = FormHarness::verifyFact(&direct.widget);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+
+    void formSizeAndContext()
+    {
+        FormHarness::ContextRecorder recorder;
+        Form direct;
+        QCOMPARE(direct.widget.size(), QSize(587, 443));
+        QCOMPARE(formContexts(recorder), QStringList{"Interface_ActionSendEmails"});
+    }
+
+    void combosAtFirstItem_data()
+    {
+        QTest::addColumn<int>("extraTranslations");
+        QTest::newRow("after set-up") << 0;
+        QTest::newRow("after two more translations") << 2;
+    }
+    void combosAtFirstItem()
+    {
+        QFETCH(int, extraTranslations);
+        Form direct(extraTranslations);
+        const QString fault = FormHarness::checkCombosAtFirstItem(&direct.widget);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QCOMPARE(direct.ui.cmbConnectionType->count(), 3);
+        QCOMPARE(direct.ui.cmbP2AttachmentType->count(), 12);
+    }
+
+    void plainWidgets()
+    {
+        FormHarness::Built built = FormHarness::build(kType);
+        QVERIFY(built.form);
+        const QString fault = checkPlainWidgets(built.form);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QVERIFY(!built.form->findChild<QTableView*>("tableView")->model());
+        QVERIFY(!built.form->findChild<QWidget*>("tab_3")->findChild<QScrollArea*>());
+        QVERIFY(!built.form->findChild<QWidget*>("tab_4")->findChild<QScrollArea*>());
+    }
+
+    void radioSetsAreExclusive_data()
+    {
+        QTest::addColumn<QStringList>("radios");
+        for (const QStringList& set : kRadioSets)
+            QTest::newRow(qPrintable(set.first())) << set;
+    }
+    void radioSetsAreExclusive()
+    {
+        QFETCH(QStringList, radios);
+        FormHarness::Built built = FormHarness::build(kType);
+        QVERIFY(built.form);
+        const QString fault = FormHarness::checkExclusive(built.form, radios);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+
+    void radioSetsAreIndependent_data()
+    {
+        QTest::addColumn<QStringList>("first");
+        QTest::addColumn<QStringList>("second");
+        for (const QStringList& a : kRadioSets)
+            for (const QStringList& b : kRadioSets)
+                if (a != b)
+                    QTest::newRow(qPrintable(a.first() + "/" + b.first())) << a << b;
+    }
+    void radioSetsAreIndependent()
+    {
+        QFETCH(QStringList, first);
+        QFETCH(QStringList, second);
+        FormHarness::Built built = FormHarness::build(kType);
+        QVERIFY(built.form);
+        const QString fault = FormHarness::checkIndependent(built.form, first, second);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+
+    void ranges_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<double>("minimum");
+        QTest::addColumn<double>("maximum");
+        QTest::newRow("sbPort") << "sbPort" << 0.0 << 65535.0;
+        QTest::newRow("dsbMaxTroughput") << "dsbMaxTroughput" << 0.0 << 1e9;
+        QTest::newRow("sbIntervalDisconnect") << "sbIntervalDisconnect" << 0.0 << 999999999.0;
+        QTest::newRow("sbWaitBeforeReConnection") << "sbWaitBeforeReConnection" << 1.0 << 999.0;
+        QTest::newRow("sbNMaxRetry") << "sbNMaxRetry" << 0.0 << 99.0;
+        QTest::newRow("sbTimeOut") << "sbTimeOut" << 500.0 << 60000.0;
+    }
+    void ranges()
+    {
+        QFETCH(QString, name);
+        QFETCH(double, minimum);
+        QFETCH(double, maximum);
+        FormHarness::Built built = FormHarness::build(kType);
+        QVERIFY(built.form);
+        const QString fault = FormHarness::checkRange(built.form, name, minimum, maximum);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+
+    // The password is masked also while it is typed.
+    void passwordIsAlwaysMasked()
+    {
+        FormHarness::Built built = FormHarness::build(kType);
+        QVERIFY(built.form);
+        built.panel->show();
+        auto* password = built.form->findChild<QLineEdit*>("lePassword");
+        QVERIFY(password);
+        password->setFocus();
+        QTest::keyClicks(password, "secret");
+        QCOMPARE(password->text(), QString("secret"));
+        QCOMPARE(password->echoMode(), QLineEdit::Password);
+        QVERIFY(!password->displayText().contains("secret"));
+    }
+
+    // Ticking the login box leaves the login fields alone.
+    void requiresLoginChangesNothingElse()
+    {
+        FormHarness::Built built = FormHarness::build(kType);
+        QVERIFY(built.form);
+        auto* box = built.form->findChild<QCheckBox*>("cbRequiresLogin");
+        QVERIFY(box);
+        for (int i = 0; i < 2; ++i) {
+            box->click();
+            QVERIFY(built.form->findChild<QLineEdit*>("leLogin")->isEnabled());
+            QVERIFY(built.form->findChild<QLineEdit*>("lePassword")->isEnabled());
+        }
+    }
+
+    // The ampersand of this label is a character, not a shortcut marker.
+    void labelShowsAmpersand()
+    {
+        Form direct;
+        QVERIFY(!direct.ui.label_20->buddy());
+        QVERIFY(direct.ui.label_20->text().startsWith("Disconnect & Re-connect"));
+    }
+
+    // A typed MIME type is accepted; the translation step keeps the list once.
+    void typedMimeType()
+    {
+        Form direct;
+        QComboBox* combo = direct.ui.cmbP2AttachmentType;
+        direct.widget.show();
+        combo->lineEdit()->selectAll();
+        QTest::keyClicks(combo->lineEdit(), "text/csv");
+        QCOMPARE(combo->currentText(), QString("text/csv"));
+        direct.ui.retranslateUi(&direct.widget);
+        QStringList items;
+        for (int i = 0; i < combo->count(); ++i)
+            items << combo->itemText(i);
+        QCOMPARE(items, kMimeTypes);
+    }
+};
+
+QTEST_MAIN(TestSendEmailsForm)
+#include "tst_sendemailsform.moc"
