@@ -57,8 +57,12 @@ void list(const PluginHost& host)
 std::unique_ptr<UpdateClassWidget> panelOf(const CatalogueEntry& entry)
 {
     std::unique_ptr<UpdateClassWidget> panel(entry.prototype->createWidget(nullptr));
-    if (panel)
-        panel->ensurePolished();
+    if (panel) {
+        // Shown off screen, so that layouts have placed every widget.
+        panel->setAttribute(Qt::WA_DontShowOnScreen);
+        panel->show();
+        QCoreApplication::processEvents();
+    }
     return panel;
 }
 
@@ -72,6 +76,11 @@ bool render(const PluginHost& host, const QString& dirName)
     bool ok = true;
     for (const CatalogueEntry& entry : host.catalogue()) {
         std::unique_ptr<UpdateClassWidget> panel = panelOf(entry);
+        // Large enough to show the whole form, not only the host's default panel size.
+        if (panel) {
+            panel->resize(panel->size().expandedTo(panel->sizeHint()));
+            QCoreApplication::processEvents();
+        }
         const QString file =
             QDir(dirName).filePath(QStringLiteral("%1_%2.png")
                                        .arg(entry.index, 2, 10, QLatin1Char('0'))

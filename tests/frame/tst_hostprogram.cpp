@@ -122,8 +122,9 @@ void TestHostProgram::render()
     const QStringList pictures = QDir(dir.path()).entryList({QStringLiteral("*.png")});
     QCOMPARE(pictures.size(), 58);
     QVERIFY(pictures.contains(QStringLiteral("30_writeXML_teaser.png")));
-    QCOMPARE(QImage(dir.filePath(QStringLiteral("30_writeXML_teaser.png"))).size(),
-             QSize(566, 321));
+    // At least the panel's own size; larger where the form needs more room.
+    const QSize size = QImage(dir.filePath(QStringLiteral("30_writeXML_teaser.png"))).size();
+    QVERIFY(size.width() >= 566 && size.height() >= 321);
 }
 
 void TestHostProgram::errors_data()

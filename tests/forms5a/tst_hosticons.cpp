@@ -1,0 +1,71 @@
+// The arrow buttons of the XML and JSON writers name icons that the host
+// supplies. This test runs without the host's core library at first, so those
+// resources are missing; the forms must still build, with empty buttons.
+#include "ui_interface_actionwritejson.h"
+#include "ui_interface_actionwritexml.h"
+
+#include <QFile>
+#include <QLibrary>
+#include <QPushButton>
+#include <QtTest>
+
+class TestHostIcons : public QObject {
+    Q_OBJECT
+
+private slots:
+    void missingResourcesGiveEmptyButtons();
+    void hostResourcesGiveIcons();
+};
+
+namespace {
+
+template <class Ui> QVector<QPushButton*> arrows(Ui& ui)
+{
+    return {ui.pbUp, ui.pbDown};
+}
+
+} // namespace
+
+void TestHostIcons::missingResourcesGiveEmptyButtons()
+{
+    QVERIFY(!QFile::exists(QStringLiteral(":/Brivanto/arrowUp.png")));
+    Ui::Interface_ActionWriteXML xml;
+    QWidget xmlForm;
+    xml.setupUi(&xmlForm);
+    Ui::Interface_ActionWriteJSON json;
+    QWidget jsonForm;
+    json.setupUi(&jsonForm);
+    for (QPushButton* b : arrows(xml) + arrows(json)) {
+        // The icon keeps the path it names but has nothing to draw.
+        QVERIFY2(b->icon().pixmap(16, QIcon::Normal, QIcon::Off).isNull(),
+                 qPrintable(b->objectName()));
+        QVERIFY(b->icon().availableSizes().isEmpty());
+        QVERIFY(b->text().isEmpty());
+    }
+    xmlForm.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&xmlForm));
+    QVERIFY(!xmlForm.grab().isNull());
+}
+
+void TestHostIcons::hostResourcesGiveIcons()
+{
+    // Loading the core library registers the host's resources.
+    QLibrary core(QStringLiteral(BRIVANTO_CORE_PATH));
+    QVERIFY2(core.load(), qPrintable(core.errorString()));
+    QVERIFY(QFile::exists(QStringLiteral(":/Brivanto/arrowUp.png")));
+    QVERIFY(QFile::exists(QStringLiteral(":/Brivanto/arrowDown.png")));
+    Ui::Interface_ActionWriteXML xml;
+    QWidget xmlForm;
+    xml.setupUi(&xmlForm);
+    Ui::Interface_ActionWriteJSON json;
+    QWidget jsonForm;
+    json.setupUi(&jsonForm);
+    for (QPushButton* b : arrows(xml) + arrows(json)) {
+        QVERIFY2(!b->icon().isNull(), qPrintable(b->objectName()));
+        QVERIFY(!b->icon().pixmap(16, QIcon::Normal, QIcon::Off).isNull());
+        QVERIFY(b->text().isEmpty());
+    }
+}
+
+QTEST_MAIN(TestHostIcons)
+#include "tst_hosticons.moc"
