@@ -13,6 +13,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QJsonDocument>
+#include <QLayout>
 #include <QTextStream>
 #include <cstdio>
 #include <memory>
@@ -54,11 +55,17 @@ void list(const PluginHost& host)
     }
 }
 
-std::unique_ptr<UpdateClassWidget> panelOf(const CatalogueEntry& entry)
+// The panel of entry, shown off screen so that layouts have placed every widget.
+// designedSize, if given, receives the size the form's set-up gave it.
+std::unique_ptr<UpdateClassWidget> panelOf(const CatalogueEntry& entry,
+                                           QSize* designedSize = nullptr)
 {
     std::unique_ptr<UpdateClassWidget> panel(entry.prototype->createWidget(nullptr));
     if (panel) {
-        // Shown off screen, so that layouts have placed every widget.
+        if (designedSize) {
+            QLayoutItem* item = panel->layout() ? panel->layout()->itemAt(0) : nullptr;
+            *designedSize = item && item->widget() ? item->widget()->size() : QSize();
+        }
         panel->setAttribute(Qt::WA_DontShowOnScreen);
         panel->show();
         QCoreApplication::processEvents();
@@ -75,10 +82,11 @@ bool render(const PluginHost& host, const QString& dirName)
     }
     bool ok = true;
     for (const CatalogueEntry& entry : host.catalogue()) {
-        std::unique_ptr<UpdateClassWidget> panel = panelOf(entry);
+        QSize designed;
+        std::unique_ptr<UpdateClassWidget> panel = panelOf(entry, &designed);
         // Large enough to show the whole form, not only the host's default panel size.
         if (panel) {
-            panel->resize(panel->size().expandedTo(panel->sizeHint()));
+            panel->resize(panel->size().expandedTo(designed).expandedTo(panel->sizeHint()));
             QCoreApplication::processEvents();
         }
         const QString file =
