@@ -11,6 +11,9 @@ public:
     explicit Interface_ActionReadStatTeaser(QWidget* parent);
     ~Interface_ActionReadStatTeaser() override;
 
+private slots:
+    void on_cmbFileFormat_currentIndexChanged(int index);
+
 private:
     Ui::Interface_ActionReadStat ui;
 };

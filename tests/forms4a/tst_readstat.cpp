@@ -1,0 +1,250 @@
+// The statistical-file reader panel, built through the plug-in.
+#include <actionitem.h>
+#include <formharness.h>
+#include <mainui.h>
+#include <updateclasswidget.h>
+
+#include <QComboBox>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QtTest>
+#include <algorithm>
+
+#include "ui_interface_actionreadstat.h"
+
+namespace {
+
+const QString kType = QStringLiteral("readStat_teaser");
+
+bool visible(QWidget* form, const char* name)
+{
+    QWidget* w = form->findChild<QWidget*>(QLatin1String(name));
+    return w && w->isVisibleTo(form->window());
+}
+
+} // namespace
+
+class TestReadStat : public QObject {
+    Q_OBJECT
+
+    FormHarness::Built m_facts; // one panel for the whole table of facts
+
+private slots:
+    void cleanupTestCase() { m_facts = FormHarness::Built(); }
+
+    void panelClass()
+    {
+        FormHarness::Built b = FormHarness::build(kType);
+        QVERIFY(b.form);
+        QCOMPARE(b.form->metaObject()->className(), "Interface_ActionReadStatTeaser");
+        QCOMPARE(b.form->objectName(), QStringLiteral("Interface_ActionReadStat"));
+        QCOMPARE(b.form->windowTitle(), QStringLiteral("Interface_ActionReadStat"));
+    }
+
+    void facts_data()
+    {
+        FormHarness::addFactColumns();
+        FormHarness::addFacts({
+            {"tabWidget", "QTabWidget", "tabs", QStringList{"Parameters"}},
+            {"tabWidget", "QTabWidget", "pages", QStringList{"tab"}},
+            {"tabWidget", "QTabWidget", "currentIndex", 0},
+            {"groupBox1", "QGroupBox", "title", "FileName"},
+            {"groupBox1", "QGroupBox", "parent", "tab"},
+            {"cmbFileName", "QComboBox", "items",
+             QStringList{"Constant Filename:", "From input pin"}},
+            {"cmbFileName", "QComboBox", "minimumSize", QSize(135, 0)},
+            {"cmbFileName", "QComboBox", "styleSheet", "QComboBox  { background-color: #FFFFFF; }"},
+            {"cmbFileName", "QComboBox", "frame", false},
+            {"leFilename", "QLineEdit", "text", ""},
+            {"pbBrowse", "QPushButton", "text", "Browse"},
+            {"pbBrowse", "QPushButton", "maximumSize", QSize(100, 16777215)},
+            {"label_2", "QLabel", "text", "File Format:"},
+            {"cmbFileFormat", "QComboBox", "items",
+             QStringList{"SAS File (.sas7bdat)", "SPSS File (.sav)", "SPSS File (.por)",
+                         "Stata File (.dta)"}},
+            {"cmbFileFormat", "QComboBox", "currentIndex", 0},
+            {"cmbFileFormat", "QComboBox", "editable", false},
+            {"wLabelOrName", "QWidget", "parent", "tab"},
+            {"label_3", "QLabel", "text", "Column names are extracted from: "},
+            {"label_3", "QLabel", "parent", "wLabelOrName"},
+            {"rbCNFromVariableName", "QRadioButton", "text", "the variable's names"},
+            {"rbCNFromVariableName", "QRadioButton", "checked", true},
+            {"rbCNFromVariableName", "QRadioButton", "parent", "wLabelOrName"},
+            {"rbCNFromVariableLabel", "QRadioButton", "text", "the variable's labels"},
+            {"rbCNFromVariableLabel", "QRadioButton", "checked", false},
+            {"label_5", "QLabel", "text", "Input Buffer Size:"},
+            {"sbBufferSize", "QSpinBox", "minimum", 2},
+            {"sbBufferSize", "QSpinBox", "maximum", 999},
+            {"sbBufferSize", "QSpinBox", "value", 2},
+            {"sbBufferSize", "QSpinBox", "minimumSize", QSize(60, 0)},
+            {"sbBufferSize", "QSpinBox", "suffix", ""},
+            {"label_6", "QLabel", "text", "MB"},
+            {"labelCE", "QLabel", "text", "   Char Encoding:"},
+            {"cbCharEncoding", "QComboBox", "editable", true},
+            {"cbCharEncoding", "QComboBox", "items", QStringList()},
+            {"cbCharEncoding", "QComboBox", "currentText", ""},
+            {"cbCharEncoding", "QComboBox", "minimumSize", QSize(200, 0)},
+            {"cbCharEncoding", "QComboBox", "styleSheet",
+             "QComboBox QAbstractItemView { min-width: 600px;}"},
+            {"cbExtractLabels", "QCheckBox", "text",
+             "Output \"value's labels\" instead of raw \"values\""},
+            {"cbExtractLabels", "QCheckBox", "checked", false},
+            {"cbOutputFilenames", "QCheckBox", "text", "Output Filenames as additionnal columns"},
+            {"cbOutputFilenames", "QCheckBox", "checked", false},
+            {"tab_2", "QWidget", "visibleTo", false},
+            {"textEdit", "QTextEdit", "parent", "tab_2"},
+        });
+    }
+    void facts()
+    {
+        if (!m_facts.form)
+            m_facts = FormHarness::build(kType);
+        const QString failure = FormHarness::verifyFact(m_facts.form);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    }
+
+    void layoutAndPolicies()
+    {
+        FormHarness::Built b = FormHarness::build(kType);
+        QWidget* form = b.form;
+        QVERIFY(qobject_cast<QHBoxLayout*>(form->layout()));
+        QCOMPARE(form->layout()->spacing(), 6);
+        QCOMPARE(form->layout()->contentsMargins(), QMargins());
+        QCOMPARE(form->findChild<QWidget*>("wLabelOrName")->layout()->contentsMargins(),
+                 QMargins());
+        auto* grid = qobject_cast<QGridLayout*>(form->findChild<QWidget*>("tab")->layout());
+        QVERIFY(grid);
+        QCOMPARE(grid->verticalSpacing(), 3);
+        for (const char* name : {"label_2", "labelCE"}) {
+            const QSizePolicy p = form->findChild<QWidget*>(name)->sizePolicy();
+            QCOMPARE(p.horizontalPolicy(), QSizePolicy::Fixed);
+            QCOMPARE(p.verticalPolicy(), QSizePolicy::Preferred);
+        }
+        const QSizePolicy encoding = form->findChild<QWidget*>("cbCharEncoding")->sizePolicy();
+        QCOMPARE(encoding.horizontalPolicy(), QSizePolicy::Expanding);
+        QCOMPARE(encoding.verticalPolicy(), QSizePolicy::Fixed);
+        for (QWidget* w : form->findChildren<QWidget*>())
+            QVERIFY2(w->toolTip().isEmpty(), qPrintable(w->objectName()));
+        const QString exclusive =
+            FormHarness::checkExclusive(form, {"rbCNFromVariableName", "rbCNFromVariableLabel"});
+        QVERIFY2(exclusive.isEmpty(), qPrintable(exclusive));
+    }
+
+    void disclaimerKeptButNotOffered()
+    {
+        FormHarness::Built b = FormHarness::build(kType);
+        QPointer<QWidget> page = b.form->findChild<QWidget*>("tab_2");
+        QVERIFY(page);
+        auto* tabs = b.form->findChild<QTabWidget*>("tabWidget");
+        QCOMPARE(tabs->count(), 1);
+        QCOMPARE(tabs->indexOf(page), -1);
+        QVERIFY(tabs->isAncestorOf(page));
+        b.panel->show();
+        QVERIFY(QTest::qWaitForWindowExposed(b.panel.get()));
+        QVERIFY(!page->isVisible());
+        const QString text = b.form->findChild<QTextEdit*>("textEdit")->toPlainText();
+        for (const char* words :
+             {"SAS", "SPSS", "Stata", ".sas7bdat", ".sav", ".por", ".dta", "\"ReadStat\"",
+              "readSAS", "readCSV", "ISO-8859-16", "UTF-8", "NaN", "Legal Stuff:"})
+            QVERIFY2(text.contains(QLatin1String(words)), words);
+        // The page goes with the panel.
+        b = FormHarness::Built();
+        QVERIFY(page.isNull());
+    }
+
+    void visibility_data()
+    {
+        QTest::addColumn<QVector<int>>("choices"); // the formats chosen, in turn
+        QTest::addColumn<bool>("labelOrName");
+        QTest::addColumn<bool>("encoding");
+        QTest::newRow("new panel") << QVector<int>{} << false << true;
+        QTest::newRow("SAS again") << QVector<int>{3, 0} << false << true;
+        QTest::newRow("SPSS .sav") << QVector<int>{1} << true << false;
+        QTest::newRow("SPSS .por") << QVector<int>{2} << true << false;
+        QTest::newRow("Stata") << QVector<int>{3} << true << false;
+        QTest::newRow("between SPSS entries") << QVector<int>{1, 2, 1} << true << false;
+    }
+    void visibility()
+    {
+        QFETCH(QVector<int>, choices);
+        QFETCH(bool, labelOrName);
+        QFETCH(bool, encoding);
+        FormHarness::Built b = FormHarness::build(kType);
+        b.panel->show();
+        QVERIFY(QTest::qWaitForWindowExposed(b.panel.get()));
+        auto* combo = b.form->findChild<QComboBox*>("cmbFileFormat");
+        const int modifications = MainUI::modificationCount();
+        for (int choice : choices) {
+            // Chosen from the keyboard, as a user does.
+            QTest::keyClick(combo, Qt::Key_Home);
+            for (int i = 0; i < choice; ++i)
+                QTest::keyClick(combo, Qt::Key_Down);
+            QCOMPARE(combo->currentIndex(), choice);
+        }
+        QCOMPARE(visible(b.form, "wLabelOrName"), labelOrName);
+        QCOMPARE(visible(b.form, "rbCNFromVariableName"), labelOrName);
+        QCOMPARE(visible(b.form, "labelCE"), encoding);
+        QCOMPARE(visible(b.form, "cbCharEncoding"), encoding);
+        QVERIFY(visible(b.form, "sbBufferSize"));
+        QVERIFY(visible(b.form, "cbExtractLabels"));
+        QCOMPARE(MainUI::modificationCount(), modifications);
+    }
+
+    void bufferSizeBounds()
+    {
+        FormHarness::Built b = FormHarness::build(kType);
+        auto* sb = b.form->findChild<QSpinBox*>("sbBufferSize");
+        QTest::keyClick(sb, Qt::Key_Down);
+        QCOMPARE(sb->value(), 2);
+        QTest::keyClick(sb, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(sb, QStringLiteral("1"));
+        QTest::keyClick(sb, Qt::Key_Return);
+        QCOMPARE(sb->value(), 2);
+        QTest::keyClick(sb, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(sb, QStringLiteral("998"));
+        QTest::keyClick(sb, Qt::Key_Return);
+        QCOMPARE(sb->value(), 998);
+        QTest::keyClick(sb, Qt::Key_Up);
+        QTest::keyClick(sb, Qt::Key_Up);
+        QCOMPARE(sb->value(), 999);
+    }
+
+    void formStep()
+    {
+        Ui::Interface_ActionReadStat ui;
+        QWidget w;
+        {
+            FormHarness::ContextRecorder recorder;
+            ui.setupUi(&w);
+            // Qt's own widgets look up texts of their own (QTabBar, ...).
+            QStringList contexts = recorder.contexts();
+            contexts.erase(
+                std::remove_if(contexts.begin(), contexts.end(),
+                               [](const QString& c) { return c.startsWith(QLatin1Char('Q')); }),
+                contexts.end());
+            QCOMPARE(contexts, QStringList{"Interface_ActionReadStat"});
+        }
+        QCOMPARE(w.size(), QSize(749, 238));
+        // The form alone offers both tabs; the panel removes the second.
+        QCOMPARE(ui.tabWidget->count(), 2);
+        QCOMPARE(ui.tabWidget->tabText(1), QStringLiteral("Disclaimer"));
+        QCOMPARE(ui.tabWidget->currentIndex(), 0);
+        QVERIFY(ui.textEdit->toHtml().contains(QLatin1String("font-size:8pt")));
+        const QString combos = FormHarness::checkCombosAtFirstItem(&w);
+        QVERIFY2(combos.isEmpty(), qPrintable(combos));
+        // Running the translation step again keeps the items once and the user's choice.
+        ui.cmbFileFormat->setCurrentIndex(2);
+        ui.retranslateUi(&w);
+        ui.retranslateUi(&w);
+        QCOMPARE(ui.cmbFileFormat->count(), 4);
+        QCOMPARE(ui.cmbFileFormat->itemText(0), QStringLiteral("SAS File (.sas7bdat)"));
+        QCOMPARE(ui.cmbFileFormat->itemText(3), QStringLiteral("Stata File (.dta)"));
+        QCOMPARE(ui.cmbFileFormat->currentIndex(), 2);
+        QCOMPARE(ui.cmbFileName->count(), 2);
+        QCOMPARE(ui.cbCharEncoding->count(), 0);
+    }
+};
+
+QTEST_MAIN(TestReadStat)
+#include "tst_readstat.moc"
