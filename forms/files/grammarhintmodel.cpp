@@ -9,9 +9,9 @@ int GrammarHintModel::rowCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : 1;
 }
 
-int GrammarHintModel::columnCount(const QModelIndex& parent) const
+int GrammarHintModel::columnCount(const QModelIndex&) const
 {
-    return parent.isValid() ? 0 : 1;
+    return 1;
 }
 
 QVariant GrammarHintModel::data(const QModelIndex& index, int role) const

@@ -32,8 +32,9 @@ char Interface_ActionReadEDIX12::envelopeOf(const QString& grammar)
     const unsigned short* value =
         xmltoa(node.getAttribute(wide(QStringLiteral("envelope")), nullptr), wide(fallback));
     const QString envelope = QString::fromUtf16(reinterpret_cast<const char16_t*>(value)).toUpper();
-    // An empty value leaves no letter to keep; it counts as EDIFACT, as a missing one does.
-    if (envelope.isEmpty())
+    // An empty value, or one whose first letter does not fit in one byte, leaves no
+    // letter to keep; it counts as EDIFACT, as a missing one does.
+    if (envelope.isEmpty() || envelope.at(0).unicode() > 0xFF)
         return 'E';
     return envelope.at(0).toLatin1();
 }

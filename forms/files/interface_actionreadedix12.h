@@ -14,8 +14,8 @@ public:
     Interface_ActionReadEDIX12(QWidget* parent, ActionReadEDIX12* action);
     ~Interface_ActionReadEDIX12() override;
 
-    // The envelope letter of a grammar text: 'X' for X12, 'E' for EDIFACT and for
-    // anything that names no envelope.
+    // The envelope letter of a grammar text: the first letter of its envelope, upper
+    // case ('X' for X12); 'E' (EDIFACT) for a text that names no envelope one byte holds.
     static char envelopeOf(const QString& grammar);
 
 private slots:

@@ -33,9 +33,9 @@ int MessageListModel::rowCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : int(rows.size());
 }
 
-int MessageListModel::columnCount(const QModelIndex& parent) const
+int MessageListModel::columnCount(const QModelIndex&) const
 {
-    return parent.isValid() ? 0 : 4;
+    return 4;
 }
 
 QVariant MessageListModel::data(const QModelIndex& index, int role) const

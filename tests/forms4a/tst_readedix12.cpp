@@ -1,4 +1,5 @@
 // The EDIFACT/X12 reader panel, built through the plug-in.
+#include "forms4a.h"
 #include "modalwatch.h"
 
 #include <actionitem.h>
@@ -20,7 +21,6 @@
 #include <QTreeView>
 #include <QTreeWidget>
 #include <QtTest>
-#include <algorithm>
 
 #include "ui_interface_actionreadedix12.h"
 
@@ -187,25 +187,6 @@ void giveAnswer(const Panel& p, const QString& text)
     });
 }
 
-// Picks the row of message id with real clicks, as a user does.
-void pick(Interface_SelectGrammar& d, const QString& id)
-{
-    auto* filter = d.findChild<QLineEdit*>(QStringLiteral("leFilter"));
-    QTest::keyClick(filter, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(filter, id);
-    auto* view = d.findChild<QTableView*>(QStringLiteral("tableView"));
-    for (int r = 0; r < view->model()->rowCount(); ++r) {
-        const QModelIndex cell = view->model()->index(r, 1);
-        if (cell.data().toString() == id) {
-            view->scrollTo(cell);
-            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
-                              view->visualRect(cell).center());
-            break;
-        }
-    }
-    QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("pbOk")), Qt::LeftButton);
-}
-
 } // namespace
 
 class TestReadEDIX12 : public QObject {
@@ -231,6 +212,7 @@ private slots:
     {
         FormHarness::addFactColumns();
         const QSize narrow(50, 16777215);
+        FormHarness::addFacts(Forms4a::fileNameGroupFacts(QStringLiteral("tab")));
         FormHarness::addFacts({
             {"tabWidget", "QTabWidget", "tabs",
              QStringList{"Standard Parameters", "Grammar, Segments && Codes",
@@ -238,18 +220,13 @@ private slots:
             {"tabWidget", "QTabWidget", "pages", QStringList{"tab", "tab_5", "tab_2"}},
             {"tabWidget", "QTabWidget", "currentIndex", 0},
             // Tab 1
-            {"groupBox1", "QGroupBox", "title", "FileName"},
-            {"groupBox1", "QGroupBox", "parent", "tab"},
-            {"cmbFileName", "QComboBox", "items",
-             QStringList{"Constant Filename:", "From input pin"}},
-            {"cmbFileName", "QComboBox", "currentIndex", 0},
-            {"cmbFileName", "QComboBox", "minimumSize", QSize(135, 0)},
-            {"cmbFileName", "QComboBox", "styleSheet", "QComboBox  { background-color: #FFFFFF; }"},
-            {"cmbFileName", "QComboBox", "frame", false},
-            {"leFilename", "QLineEdit", "parent", "groupBox1"},
-            {"pbBrowse", "QPushButton", "text", "Browse"},
-            {"pbBrowse", "QPushButton", "maximumSize", QSize(100, 16777215)},
+            {"groupBox1", "QGroupBox", "cell", "0,0,1,5"},
             {"label", "QLabel", "text", "Fields:"},
+            {"label", "QLabel", "cell", "1,0,1,1"},
+            {"pbAdd", "QPushButton", "cell", "1,2,1,1"},
+            {"pbRemove", "QPushButton", "cell", "1,3,1,1"},
+            {"pbDisplaySummary", "QPushButton", "cell", "1,4,1,1"},
+            {"treeView", "QTreeView", "cell", "2,0,1,5"},
             {"pbAdd", "QPushButton", "text", "Add Iteration"},
             {"pbAdd", "QPushButton", "enabled", false},
             {"pbRemove", "QPushButton", "text", "Remove"},
@@ -264,7 +241,11 @@ private slots:
              QStringList{"Message Grammar", "Segments Details", "Codes"}},
             {"tabWidget_4", "QTabWidget", "pages", QStringList{"tab_15", "tab_16", "tab_17"}},
             {"tabWidget_4", "QTabWidget", "currentIndex", 0},
+            {"tabWidget_4", "QTabWidget", "layoutOrder", QStringList{"tabWidget_4"}},
             {"label_6", "QLabel", "text", "Message Grammar:"},
+            {"label_6", "QLabel", "cell", "0,0,1,1"},
+            {"pbSelectGrammar", "QPushButton", "cell", "0,2,1,1"},
+            {"pteGrammar", "QPlainTextEdit", "cell", "1,0,1,3"},
             {"pbSelectGrammar", "QPushButton", "text",
              "       Select Grammar from Templates       "},
             {"pbSelectGrammar", "QPushButton", "parent", "tab_15"},
@@ -280,7 +261,14 @@ private slots:
             {"scrollArea", "QScrollArea", "frameShape", "NoFrame"},
             {"scrollArea", "QScrollArea", "horizontalScrollBarPolicy", "ScrollBarAlwaysOff"},
             {"scrollArea", "QScrollArea", "widgetResizable", true},
+            {"scrollArea", "QScrollArea", "layoutOrder", QStringList{"scrollArea"}},
             {"label_8", "QLabel", "text", "Minimum Input Buffer Size:"},
+            {"label_8", "QLabel", "cell", "0,0,1,1"},
+            {"sbBufferSize", "QSpinBox", "cell", "0,1,1,1"},
+            {"label_9", "QLabel", "cell", "0,2,1,1"},
+            {"cbOutputFilenames", "QCheckBox", "cell", "1,0,1,3"},
+            {"cbDebug", "QCheckBox", "cell", "1,3,1,2"},
+            {"stackedWidget", "QStackedWidget", "cell", "2,0,1,5"},
             {"label_8", "QLabel", "parent", "scrollAreaWidgetContents"},
             {"sbBufferSize", "QSpinBox", "minimum", 1},
             {"sbBufferSize", "QSpinBox", "maximum", 999},
@@ -296,7 +284,19 @@ private slots:
             {"stackedWidget", "QStackedWidget", "pages", QStringList{"page", "page_2"}},
             {"stackedWidget", "QStackedWidget", "currentIndex", 0},
             // EDIFACT page
+            {"groupBox", "QGroupBox", "layoutOrder",
+             QStringList{"groupBox", "groupBox_2", "groupBox_3"}},
             {"groupBox", "QGroupBox", "title", "Special characters (UNA)"},
+            {"label_3", "QLabel", "cell", "0,0,1,1"},
+            {"leDED", "QLineEdit", "cell", "0,1,1,1"},
+            {"label_2", "QLabel", "cell", "0,2,1,1"},
+            {"leSED", "QLineEdit", "cell", "0,3,1,1"},
+            {"label_4", "QLabel", "cell", "0,4,1,1"},
+            {"leDPI", "QLineEdit", "cell", "0,5,1,1"},
+            {"label_5", "QLabel", "cell", "1,0,1,1"},
+            {"leRC", "QLineEdit", "cell", "1,1,1,1"},
+            {"label_7", "QLabel", "cell", "1,2,1,1"},
+            {"leST", "QLineEdit", "cell", "1,3,1,1"},
             {"groupBox", "QGroupBox", "parent", "page"},
             {"label_3", "QLabel", "text", "Data Element delimiter:"},
             {"label_2", "QLabel", "text", "Sub-Element delimiter:"},
@@ -324,7 +324,17 @@ private slots:
             {"twUNG", "QTreeWidget", "parent", "groupBox_3"},
             {"twUNG", "QTreeWidget", "minimumSize", QSize(0, 120)},
             // X12 page
+            {"groupBox_6", "QGroupBox", "layoutOrder",
+             QStringList{"groupBox_6", "groupBox_4", "groupBox_5"}},
             {"groupBox_6", "QGroupBox", "title", "Special characters"},
+            {"label_10", "QLabel", "cell", "0,0,1,1"},
+            {"leDEDx12", "QLineEdit", "cell", "0,1,1,1"},
+            {"label_11", "QLabel", "cell", "0,2,1,1"},
+            {"leSEDx12", "QLineEdit", "cell", "0,3,1,1"},
+            {"widget", "QWidget", "cell", "1,0,1,5"},
+            {"label_12", "QLabel", "layoutOrder",
+             QStringList{"label_12", "rbCR", "rbLF", "rbOther", "leSTx12", "label_13", "sbSTx12",
+                         "label_14", "<spacer>"}},
             {"groupBox_6", "QGroupBox", "parent", "page_2"},
             {"label_10", "QLabel", "text", "Data Element delimiter:"},
             {"leDEDx12", "QLineEdit", "inputMask", "X"},
@@ -386,6 +396,18 @@ private slots:
             QVERIFY2(grid, name);
             QCOMPARE(grid->verticalSpacing(), 3);
         }
+        // The spacers, by the layout of the named widget.
+        const QVector<QPair<const char*, QStringList>> spacers = {
+            {"tab", {"1,1,1,1 171x20 Expanding/Minimum"}},
+            {"tab_15", {"0,1,1,1 195x20 Expanding/Minimum"}},
+            {"scrollAreaWidgetContents", {"0,3,1,2 200x19 Expanding/Minimum"}},
+            {"groupBox_6", {"0,4,1,1 40x20 Expanding/Minimum"}},
+            {"widget", {"8 40x20 Expanding/Minimum"}},
+            {"page", {}},
+            {"page_2", {}},
+        };
+        for (const auto& s : spacers)
+            QCOMPARE(Forms4a::spacersOf(p.child<QWidget>(s.first)->layout()), s.second);
         const QSizePolicy special = p.child<QWidget>("groupBox_6")->sizePolicy();
         QCOMPARE(special.horizontalPolicy(), QSizePolicy::Preferred);
         QCOMPARE(special.verticalPolicy(), QSizePolicy::Fixed);
@@ -405,17 +427,8 @@ private slots:
     {
         Ui::Interface_ActionReadEDIX12 ui;
         QWidget w;
-        {
-            FormHarness::ContextRecorder recorder;
-            ui.setupUi(&w);
-            // Qt's own widgets look up texts of their own (QTabBar, ...).
-            QStringList contexts = recorder.contexts();
-            contexts.erase(
-                std::remove_if(contexts.begin(), contexts.end(),
-                               [](const QString& c) { return c.startsWith(QLatin1Char('Q')); }),
-                contexts.end());
-            QCOMPARE(contexts, QStringList{"Interface_ActionReadEDIX12"});
-        }
+        QCOMPARE(Forms4a::formContexts([&]() { ui.setupUi(&w); }),
+                 QStringList{"Interface_ActionReadEDIX12"});
         QCOMPARE(w.size(), QSize(713, 287));
         QCOMPARE(ui.cmbFileName->currentIndex(), 0);
         // Running the translation step again keeps the items once and the user's choice.
@@ -564,6 +577,11 @@ private slots:
                                     << "<Message envelope='x12'/>" << 'X' << 1;
         QTest::newRow("empty envelope") << kX12 << "<Message envelope=''/>"
                                         << "<Message envelope=''/>" << 'E' << 0;
+        QTest::newRow("beyond one byte")
+            << kX12 << QString::fromUtf8("<Message envelope='\u20ac12'/>")
+            << QString::fromUtf8("<Message envelope='\u20ac12'/>") << 'E' << 0;
+        QTest::newRow("other letter") << kEdi << "<Message envelope='Zzz'/>"
+                                      << "<Message envelope='Zzz'/>" << 'Z' << 1;
         QTest::newRow("no attribute") << kX12 << "<Message/>"
                                       << "<Message/>" << 'E' << 0;
         QTest::newRow("other tag") << kX12 << "<Grammar envelope='X12'/>"
@@ -600,11 +618,13 @@ private slots:
         Panel p = buildPanel();
         p.built.panel->show();
         QVERIFY(QTest::qWaitForWindowExposed(p.built.panel.get()));
-        chooseGrammar(p, [](Interface_SelectGrammar& d) { pick(d, QStringLiteral("850")); });
+        chooseGrammar(p,
+                      [](Interface_SelectGrammar& d) { Forms4a::pick(&d, QStringLiteral("850")); });
         QCOMPARE(p.grammar(), kX12);
         QCOMPARE(p.action->envelopeType, 'X');
         QCOMPARE(p.page(), 1);
-        chooseGrammar(p, [](Interface_SelectGrammar& d) { pick(d, QStringLiteral("ORDERS")); });
+        chooseGrammar(
+            p, [](Interface_SelectGrammar& d) { Forms4a::pick(&d, QStringLiteral("ORDERS")); });
         QCOMPARE(p.grammar(), kEdi);
         QCOMPARE(p.action->envelopeType, 'E');
         QCOMPARE(p.page(), 0);

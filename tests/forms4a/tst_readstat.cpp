@@ -1,4 +1,6 @@
 // The statistical-file reader panel, built through the plug-in.
+#include "forms4a.h"
+
 #include <actionitem.h>
 #include <formharness.h>
 #include <mainui.h>
@@ -9,7 +11,6 @@
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QtTest>
-#include <algorithm>
 
 #include "ui_interface_actionreadstat.h"
 
@@ -45,21 +46,23 @@ private slots:
     void facts_data()
     {
         FormHarness::addFactColumns();
+        FormHarness::addFacts(Forms4a::fileNameGroupFacts(QStringLiteral("tab")));
         FormHarness::addFacts({
             {"tabWidget", "QTabWidget", "tabs", QStringList{"Parameters"}},
             {"tabWidget", "QTabWidget", "pages", QStringList{"tab"}},
             {"tabWidget", "QTabWidget", "currentIndex", 0},
-            {"groupBox1", "QGroupBox", "title", "FileName"},
-            {"groupBox1", "QGroupBox", "parent", "tab"},
-            {"cmbFileName", "QComboBox", "items",
-             QStringList{"Constant Filename:", "From input pin"}},
-            {"cmbFileName", "QComboBox", "minimumSize", QSize(135, 0)},
-            {"cmbFileName", "QComboBox", "styleSheet", "QComboBox  { background-color: #FFFFFF; }"},
-            {"cmbFileName", "QComboBox", "frame", false},
-            {"leFilename", "QLineEdit", "text", ""},
-            {"pbBrowse", "QPushButton", "text", "Browse"},
-            {"pbBrowse", "QPushButton", "maximumSize", QSize(100, 16777215)},
+            {"groupBox1", "QGroupBox", "cell", "0,0,1,2"},
             {"label_2", "QLabel", "text", "File Format:"},
+            {"label_2", "QLabel", "cell", "1,0,1,1"},
+            {"cmbFileFormat", "QComboBox", "cell", "1,1,1,1"},
+            {"wLabelOrName", "QWidget", "cell", "2,0,1,2"},
+            {"label_3", "QLabel", "layoutOrder",
+             QStringList{"label_3", "rbCNFromVariableName", "rbCNFromVariableLabel", "<spacer>"}},
+            {"label_5", "QLabel", "layoutOrder",
+             QStringList{"label_5", "sbBufferSize", "label_6", "<spacer>", "labelCE",
+                         "cbCharEncoding"}},
+            {"cbExtractLabels", "QCheckBox", "layoutOrder",
+             QStringList{"cbExtractLabels", "cbOutputFilenames"}},
             {"cmbFileFormat", "QComboBox", "items",
              QStringList{"SAS File (.sas7bdat)", "SPSS File (.sav)", "SPSS File (.por)",
                          "Stata File (.dta)"}},
@@ -116,6 +119,18 @@ private slots:
         auto* grid = qobject_cast<QGridLayout*>(form->findChild<QWidget*>("tab")->layout());
         QVERIFY(grid);
         QCOMPARE(grid->verticalSpacing(), 3);
+        // Rows 4 and 5 are box layouts spanning the grid; the vertical spacer ends it.
+        int row, column, rowSpan, columnSpan;
+        for (int r : {3, 4}) {
+            const int index = grid->indexOf(grid->itemAtPosition(r, 0)->layout());
+            QVERIFY(qobject_cast<QHBoxLayout*>(grid->itemAt(index)->layout()));
+            grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+            QCOMPARE(QVector<int>({row, column, rowSpan, columnSpan}), QVector<int>({r, 0, 1, 2}));
+        }
+        QCOMPARE(Forms4a::spacersOf(grid),
+                 QStringList({"3 253x20 Expanding/Minimum", "5,0,1,1 20x40 Minimum/Expanding"}));
+        QCOMPARE(Forms4a::spacersOf(form->findChild<QWidget*>("wLabelOrName")->layout()),
+                 QStringList{"3 40x20 Expanding/Minimum"});
         for (const char* name : {"label_2", "labelCE"}) {
             const QSizePolicy p = form->findChild<QWidget*>(name)->sizePolicy();
             QCOMPARE(p.horizontalPolicy(), QSizePolicy::Fixed);
@@ -214,17 +229,8 @@ private slots:
     {
         Ui::Interface_ActionReadStat ui;
         QWidget w;
-        {
-            FormHarness::ContextRecorder recorder;
-            ui.setupUi(&w);
-            // Qt's own widgets look up texts of their own (QTabBar, ...).
-            QStringList contexts = recorder.contexts();
-            contexts.erase(
-                std::remove_if(contexts.begin(), contexts.end(),
-                               [](const QString& c) { return c.startsWith(QLatin1Char('Q')); }),
-                contexts.end());
-            QCOMPARE(contexts, QStringList{"Interface_ActionReadStat"});
-        }
+        QCOMPARE(Forms4a::formContexts([&]() { ui.setupUi(&w); }),
+                 QStringList{"Interface_ActionReadStat"});
         QCOMPARE(w.size(), QSize(749, 238));
         // The form alone offers both tabs; the panel removes the second.
         QCOMPARE(ui.tabWidget->count(), 2);

@@ -1,4 +1,5 @@
 // The grammar selection dialog and its message list, built directly.
+#include "forms4a.h"
 #include "modalwatch.h"
 
 #include <formharness.h>
@@ -13,6 +14,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
@@ -51,33 +53,15 @@ class TestSelectGrammar : public QObject {
     Q_OBJECT
 
 private:
-    QTableView* table(Interface_SelectGrammar& d) { return d.findChild<QTableView*>("tableView"); }
-    QLineEdit* filterEdit(Interface_SelectGrammar& d)
-    {
-        return d.findChild<QLineEdit*>("leFilter");
-    }
+    QTableView* table(Interface_SelectGrammar& d) { return Forms4a::grammarTable(&d); }
+    QLineEdit* filterEdit(Interface_SelectGrammar& d) { return Forms4a::grammarFilter(&d); }
     void typeFilter(Interface_SelectGrammar& d, const QString& text)
     {
-        QLineEdit* le = filterEdit(d);
-        QTest::keyClick(le, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(le, Qt::Key_Backspace);
-        QTest::keyClicks(le, text);
+        Forms4a::typeFilter(&d, text);
     }
-    // Clicks the first visible row whose ID cell reads id; false when none does.
     bool clickRow(Interface_SelectGrammar& d, const QString& id)
     {
-        QTableView* view = table(d);
-        QAbstractItemModel* m = view->model();
-        for (int r = 0; r < m->rowCount(); ++r) {
-            const QModelIndex cell = m->index(r, 1);
-            if (cell.data().toString() == id) {
-                view->scrollTo(cell);
-                QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
-                                  view->visualRect(cell).center());
-                return true;
-            }
-        }
-        return false;
+        return Forms4a::clickRow(&d, id);
     }
     void showDialog(Interface_SelectGrammar& d)
     {
@@ -107,6 +91,44 @@ private slots:
         QCOMPARE(rowOf(m, 511), QString("X12;999;6020;Implementation Acknowledgment").split(';'));
     }
 
+    void shippedListFormat()
+    {
+        QFile file(QStringLiteral(":/BrivantoTeaser/teaser_messages.txt"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(!bytes.contains('\r'));
+        QVERIFY(bytes.endsWith('\n'));
+        QCOMPARE(bytes.count('\n'), 512);
+        const QRegularExpression edi(QStringLiteral("^Edi;[A-Z]{6};13A;"));
+        const QRegularExpression x12(QStringLiteral("^X12;[0-9]{3};6020;"));
+        const QRegularExpression description(QStringLiteral("^[A-Za-z0-9 /()\\-,.'&]{1,70}$"));
+        QStringList ids;
+        for (const QByteArray& line : bytes.split('\n')) {
+            if (line.isEmpty())
+                continue;
+            const QString text = QString::fromUtf8(line);
+            const QStringList fields = text.split(QLatin1Char(';'));
+            QCOMPARE(fields.size(), 4);
+            // Edi lines first, each family sorted by identifier.
+            const bool isEdi = ids.size() < 194;
+            QVERIFY2((isEdi ? edi : x12).match(text).hasMatch(), line.constData());
+            QVERIFY2(description.match(fields.at(3)).hasMatch(), line.constData());
+            if (ids.size() != 0 && ids.size() != 194)
+                QVERIFY2(isEdi ? ids.last() < fields.at(1)
+                               : ids.last().toInt() < fields.at(1).toInt(),
+                         line.constData());
+            ids.append(fields.at(1));
+        }
+        QCOMPARE(ids.size(), 512);
+        for (const char* row :
+             {"Edi;DESADV;13A;Despatch advice message", "Edi;INVOIC;13A;Invoice message",
+              "Edi;ORDERS;13A;Purchase order message",
+              "Edi;PRICAT;13A;Price/sales catalogue message", "X12;810;6020;Invoice",
+              "X12;850;6020;Purchase Order", "X12;856;6020;Ship Notice/Manifest",
+              "X12;997;6020;Functional Acknowledgment"})
+            QVERIFY2(bytes.contains(QByteArray(row) + '\n'), row);
+    }
+
     void formAndView()
     {
         Interface_SelectGrammar dialog(nullptr);
@@ -124,12 +146,23 @@ private slots:
         QVERIFY(grid);
         QCOMPARE(grid->spacing(), 6);
         QCOMPARE(grid->contentsMargins().bottom(), 7);
-        int row, column, rowSpan, columnSpan;
-        grid->getItemPosition(grid->indexOf(filterEdit(dialog)), &row, &column, &rowSpan,
-                              &columnSpan);
-        QCOMPARE(QVector<int>({row, column, rowSpan, columnSpan}), QVector<int>({0, 1, 1, 3}));
-        grid->getItemPosition(grid->indexOf(table(dialog)), &row, &column, &rowSpan, &columnSpan);
-        QCOMPARE(QVector<int>({row, column, rowSpan, columnSpan}), QVector<int>({1, 0, 1, 4}));
+        QStyle* style = dialog.style();
+        QCOMPARE(grid->contentsMargins(),
+                 QMargins(style->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, &dialog),
+                          style->pixelMetric(QStyle::PM_LayoutTopMargin, nullptr, &dialog),
+                          style->pixelMetric(QStyle::PM_LayoutRightMargin, nullptr, &dialog), 7));
+        const QVector<FormHarness::Fact> cells = {
+            {"label", "QLabel", "cell", "0,0,1,1"},
+            {"leFilter", "QLineEdit", "cell", "0,1,1,3"},
+            {"tableView", "QTableView", "cell", "1,0,1,4"},
+            {"pbOk", "QPushButton", "cell", "2,2,1,1"},
+            {"pbCancel", "QPushButton", "cell", "2,3,1,1"},
+        };
+        for (const FormHarness::Fact& fact : cells) {
+            const QString failure = FormHarness::checkFact(&dialog, fact);
+            QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        }
+        QCOMPARE(Forms4a::spacersOf(grid), QStringList{"2,0,1,2 329x25 Expanding/Minimum"});
 
         QTableView* view = table(dialog);
         QCOMPARE(view->selectionBehavior(), QAbstractItemView::SelectRows);
@@ -150,15 +183,8 @@ private slots:
     {
         Ui::Interface_SelectGrammar ui;
         QDialog dialog;
-        FormHarness::ContextRecorder recorder;
-        ui.setupUi(&dialog);
-        // Qt's own widgets look up texts of their own (QTabBar, ...).
-        QStringList contexts = recorder.contexts();
-        contexts.erase(
-            std::remove_if(contexts.begin(), contexts.end(),
-                           [](const QString& c) { return c.startsWith(QLatin1Char('Q')); }),
-            contexts.end());
-        QCOMPARE(contexts, QStringList{"Interface_SelectGrammar"});
+        QCOMPARE(Forms4a::formContexts([&]() { ui.setupUi(&dialog); }),
+                 QStringList{"Interface_SelectGrammar"});
     }
 
     void filter_data()
@@ -448,11 +474,18 @@ private slots:
                                             QAbstractItemModelTester::FailureReportingMode::QtTest);
         QAbstractItemModelTester hintTester(&hint,
                                             QAbstractItemModelTester::FailureReportingMode::QtTest);
-        // Table models: an item has no children.
-        QCOMPARE(list.rowCount(list.index(0, 0)), 0);
-        QCOMPARE(list.columnCount(list.index(0, 0)), 0);
-        QCOMPARE(hint.rowCount(hint.index(0, 0)), 0);
-        QCOMPARE(hint.columnCount(hint.index(0, 0)), 0);
+        // Table models: an item has no children; the column count does not depend on
+        // the parent.
+        const QVector<QPair<const QAbstractItemModel*, int>> models = {{&list, 4}, {&hint, 1}};
+        for (const auto& m : models) {
+            const QModelIndex item = m.first->index(0, 0);
+            QVERIFY(item.isValid());
+            QCOMPARE(m.first->rowCount(item), 0);
+            QVERIFY(!m.first->hasChildren(item));
+            QVERIFY(!m.first->index(0, 0, item).isValid());
+            QCOMPARE(m.first->columnCount(), m.second);
+            QCOMPARE(m.first->columnCount(item), m.second);
+        }
         QCOMPARE(list.rowCount(), 512);
         const Qt::ItemFlags flags = list.flags(list.index(0, 0));
         QVERIFY(flags.testFlag(Qt::ItemIsSelectable) && flags.testFlag(Qt::ItemIsEnabled));
