@@ -44,7 +44,8 @@ void Interface_ActionGetEMail::storeChoice(int* field, int index)
     if (updating || index < 0)
         return;
     const bool changed = *field != index;
-    *field = index;
+    if (changed)
+        *field = index;
     // Another panel of the same action may already have stored this value, so
     // the rules are applied even when nothing changes here.
     updateVisibility();
@@ -57,7 +58,8 @@ void Interface_ActionGetEMail::storeAfterReading(int index)
     if (updating || index < 0)
         return;
     const bool changed = action->afterReading != index;
-    action->afterReading = index;
+    if (changed)
+        action->afterReading = index;
     ui.cbPopDeleteMail->setChecked(index == 2);
     if (ui.cmbPostAction->currentIndex() != index) {
         const QSignalBlocker blocker(ui.cmbPostAction);

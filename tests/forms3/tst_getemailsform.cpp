@@ -205,6 +205,26 @@ QVector<Fact> facts()
     };
 }
 
+// Boxes inside the pages have spacing 6 and no margins unless stated.
+const QVector<LayoutFact> kLayouts = {
+    {"verticalLayout", 6, 0, "0,0,0,0", {}},
+    {"verticalLayout_2", 6, 0, "0,0,0,0", {}},
+    {"gridLayout", 6, 3, "d,5,d,0", {"6x33 Minimum/Expanding"}},
+    {"gridLayout_2", 6, 6, "0,0,0,0", {}},
+    {"horizontalLayout_5", 6, 0, "0,0,0,0", {"40x20 Expanding/Minimum"}},
+    {"horizontalLayout_4", 6, 0, "0,0,0,0", {}},
+    {"horizontalLayout", 6, 0, "d,3,d,3", {}},
+    {"horizontalLayout_3", 6, 0, "0,0,0,0", {}},
+    {"horizontalLayout_2", 6, 0, "0,0,0,0", {}},
+    {"gridLayout_5", 6, 3, "d,3,d,3", {"10x20 Expanding/Minimum"}},
+    {"horizontalLayout_7", 6, 0, "0,0,0,0", {}},
+    {"horizontalLayout_9", 6, 0, "0,0,0,0", {}},
+    {"verticalLayout_4", 6, 0, "0,0,0,0", {}},
+    {"verticalLayout_3", 3, 0, "d,5,d,0", {"20x25 Minimum/Expanding"}},
+    {"horizontalLayout_6", 6, 0, "0,0,0,0", {}},
+    {"gridLayout_3", 6, 3, "d,0,d,3", {}},
+};
+
 using Form = FormChecks::Direct<Ui::Interface_ActionGetEmails>;
 
 } // namespace
@@ -217,13 +237,7 @@ private slots:
     {
         FormHarness::addFactColumns(), FormHarness::addFacts(facts());
     }
-    void factsThroughPlugin()
-    {
-        FormHarness::Built built = FormHarness::build(kType);
-        QVERIFY(built.form);
-        const QString fault = FormHarness::verifyFact(built.form);
-        QVERIFY2(fault.isEmpty(), qPrintable(fault));
-    }
+    void factsThroughPlugin() { FORM_VERIFY(panelFact(kType)); }
 
     void factsOfTheFormAlone_data()
     {
@@ -234,19 +248,15 @@ private slots:
             {"cbPopDeleteMail", "QCheckBox", "checked", false},
         });
     }
-    void factsOfTheFormAlone()
-    {
-        Form direct(2);
-        const QString fault = FormHarness::verifyFact(&direct.widget);
-        QVERIFY2(fault.isEmpty(), qPrintable(fault));
-    }
+    void factsOfTheFormAlone() { FORM_VERIFY(translatedFact<Ui::Interface_ActionGetEmails>()); }
+
+    void layouts_data() { addLayouts(kLayouts); }
+    void layouts() { FORM_VERIFY(layoutOnPanel(kType, kLayouts)); }
 
     void formSizeAndContext()
     {
-        FormHarness::ContextRecorder recorder;
-        Form direct;
-        QCOMPARE(direct.widget.size(), QSize(510, 288));
-        QCOMPARE(formContexts(recorder), QStringList{"Interface_ActionGetEmails"});
+        FORM_VERIFY(sizeAndContext<Ui::Interface_ActionGetEmails>(QSize(510, 288),
+                                                                  "Interface_ActionGetEmails"));
     }
 
     // The set-up step keeps a name the widget already has.
@@ -259,21 +269,11 @@ private slots:
         QCOMPARE(widget.objectName(), QString("mine"));
     }
 
-    void combosAtFirstItem_data()
-    {
-        QTest::addColumn<int>("extraTranslations");
-        QTest::newRow("after set-up") << 0;
-        QTest::newRow("after two more translations") << 2;
-    }
+    void combosAtFirstItem_data() { addTranslationRuns(); }
     void combosAtFirstItem()
     {
-        QFETCH(int, extraTranslations);
-        Form direct(extraTranslations);
-        const QString fault = FormHarness::checkCombosAtFirstItem(&direct.widget);
-        QVERIFY2(fault.isEmpty(), qPrintable(fault));
-        QCOMPARE(direct.ui.cmbAction->count(), 2);
-        QCOMPARE(direct.ui.cmbProtocol->count(), 2);
-        QCOMPARE(direct.ui.cmbPostAction->count(), 3);
+        FORM_VERIFY(combosAfterTranslations<Ui::Interface_ActionGetEmails>(
+            {{"cmbAction", 2}, {"cmbProtocol", 2}, {"cmbPostAction", 3}}));
     }
 
     // The translation step keeps the chosen items, so that a panel's choices survive it.
@@ -293,32 +293,21 @@ private slots:
     void plainWidgets()
     {
         Form direct;
-        const QString fault = checkPlainWidgets(&direct.widget);
-        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        FORM_VERIFY(checkPlainWidgets(&direct.widget));
+        FORM_VERIFY(checkNoInputLimits(&direct.widget));
     }
 
     void ranges_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("minimum");
-        QTest::addColumn<int>("maximum");
-        QTest::newRow("sbPort") << "sbPort" << 0 << 65535;
-        QTest::newRow("sbOlder") << "sbOlder" << 0 << 999999999;
-        QTest::newRow("sbWaitBeforeReConnection") << "sbWaitBeforeReConnection" << 5 << 999;
-        QTest::newRow("sbNMaxRetry") << "sbNMaxRetry" << 0 << 99;
-        QTest::newRow("sbTimeOutRead") << "sbTimeOutRead" << 5000 << 60000;
-        QTest::newRow("sbTimeOutWrite") << "sbTimeOutWrite" << 5000 << 60000;
+        addRangeColumns();
+        addRange("sbPort", 0, 65535);
+        addRange("sbOlder", 0, 999999999);
+        addRange("sbWaitBeforeReConnection", 5, 999);
+        addRange("sbNMaxRetry", 0, 99);
+        addRange("sbTimeOutRead", 5000, 60000);
+        addRange("sbTimeOutWrite", 5000, 60000);
     }
-    void ranges()
-    {
-        QFETCH(QString, name);
-        QFETCH(int, minimum);
-        QFETCH(int, maximum);
-        FormHarness::Built built = FormHarness::build(kType);
-        QVERIFY(built.form);
-        const QString fault = FormHarness::checkRange(built.form, name, minimum, maximum);
-        QVERIFY2(fault.isEmpty(), qPrintable(fault));
-    }
+    void ranges() { FORM_VERIFY(rangeOnPanel(kType)); }
 
     // The combos are lists: typing selects an item, it never adds text.
     void combosTakeNoTypedText()
@@ -335,12 +324,9 @@ private slots:
 
     void passwordIsAlwaysMasked()
     {
-        Form direct;
-        direct.widget.show();
-        direct.ui.lePassword->setFocus();
-        QTest::keyClicks(direct.ui.lePassword, "secret");
-        QCOMPARE(direct.ui.lePassword->text(), QString("secret"));
-        QVERIFY(!direct.ui.lePassword->displayText().contains("secret"));
+        FormHarness::Built built = FormHarness::build(kType);
+        QVERIFY(built.form);
+        FORM_VERIFY(checkMaskedWhileTyping(built.form, "lePassword"));
     }
 };
 

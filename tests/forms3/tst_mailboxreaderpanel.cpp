@@ -209,25 +209,37 @@ private slots:
         QCOMPARE(MainUI::modificationCount(), 1);
     }
 
-    // With POP the check box is the post-read choice: clearing it keeps the mails.
+    // With POP the check box is the post-read choice: ticking it deletes the mails (2),
+    // clearing it keeps them (0), each a stored change that marks the document once.
+    void popDeleteMailBox_data()
+    {
+        QTest::addColumn<int>("afterReading");
+        QTest::newRow("do nothing") << 0;
+        QTest::newRow("mark as read") << 1;
+        QTest::newRow("delete") << 2;
+    }
     void popDeleteMailBox()
     {
-        Panel p(0, 1, 2);
+        QFETCH(int, afterReading);
+        Panel p(0, 1, afterReading);
         QVERIFY(p.panel);
         auto* box = p.get<QCheckBox>("cbPopDeleteMail");
-        QVERIFY(box->isChecked());
-        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
-        QVERIFY(!box->isChecked());
-        QCOMPARE(p.action->afterReading, 0);
-        QCOMPARE(p.combo("cmbPostAction")->currentIndex(), 0);
-        QVERIFY(!p.shown("frameDelete"));
-        QCOMPARE(MainUI::modificationCount(), 1);
-        QTest::keyClick(box, Qt::Key_Space);
-        QVERIFY(box->isChecked());
-        QCOMPARE(p.action->afterReading, 2);
-        QCOMPARE(p.combo("cmbPostAction")->currentIndex(), 2);
-        QVERIFY(p.shown("frameDelete"));
-        QCOMPARE(MainUI::modificationCount(), 2);
+        QCOMPARE(box->isChecked(), afterReading == 2);
+        for (int toggle = 1; toggle <= 2; ++toggle) {
+            const bool tick = !box->isChecked();
+            if (toggle == 1)
+                QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+            else
+                QTest::keyClick(box, Qt::Key_Space);
+            QCOMPARE(box->isChecked(), tick);
+            QCOMPARE(p.action->afterReading, tick ? 2 : 0);
+            QCOMPARE(p.combo("cmbPostAction")->currentIndex(), tick ? 2 : 0);
+            QCOMPARE(p.shown("frameDelete"), tick);
+            QVERIFY(!p.shown("cbDeleteRead"));
+            QCOMPARE(MainUI::modificationCount(), toggle);
+        }
+        QCOMPARE(p.action->mailProtocol, 1);
+        QCOMPARE(p.action->mailAction, 0);
     }
 
     // A post-read choice sets the hidden POP box too.

@@ -219,6 +219,25 @@ QVector<Fact> facts()
     };
 }
 
+// Row layouts end in a spacer that takes the rest of the width; pages in one that takes
+// the rest of the height. The form gives their sizes no meaning.
+const QString kWidthFiller = QStringLiteral("Expanding/Minimum");
+const QString kHeightFiller = QStringLiteral("Minimum/Expanding");
+
+const QVector<LayoutFact> kLayouts = {
+    {"verticalLayout_5", 6, 0, "0,0,0,0", {}},
+    {"verticalLayout_2", 3, 0, "d,d,d,d", {kHeightFiller}},
+    {"verticalLayout_4", 3, 0, "d,d,d,d", {kHeightFiller}},
+    {"lay_widget_4", 6, 0, "0,0,0,0", {kWidthFiller}},
+    {"lay_widget_5", 6, 0, "0,0,0,0", {kWidthFiller}},
+    {"lay_widget_6", 6, 0, "0,0,0,0", {kWidthFiller}},
+    {"lay_widget_8", 6, 0, "0,0,0,0", {kWidthFiller}},
+    {"lay_widget_7", 6, 0, "0,0,0,0", {kWidthFiller}},
+    {"layBufferSize", -1, 0, "*,*,*,*", {kWidthFiller}},
+    {"layErrorCells", -1, 0, "*,*,*,*", {kWidthFiller}},
+    {"layTimeOut", -1, 0, "*,*,*,*", {kWidthFiller}},
+};
+
 const QList<QStringList> kRadioSets = {
     {"rbSheetNumber", "rbSheetName", "rbSheetCol"},
     {"rbAutoColumn", "rbFixedColumnRange", "rbFixedColumnNumber"},
@@ -236,29 +255,22 @@ private slots:
     {
         FormHarness::addFactColumns(), FormHarness::addFacts(facts());
     }
-    void factsThroughPlugin()
-    {
-        FormHarness::Built built = FormHarness::build(kType);
-        QVERIFY(built.form);
-        const QString fault = FormHarness::verifyFact(built.form);
-        QVERIFY2(fault.isEmpty(), qPrintable(fault));
-    }
+    void factsThroughPlugin() { FORM_VERIFY(panelFact(kType)); }
 
     // The same facts hold after the translation step has run twice more.
     void factsAfterTranslatingTwice_data() { factsThroughPlugin_data(); }
     void factsAfterTranslatingTwice()
     {
-        Form direct(2);
-        const QString fault = FormHarness::verifyFact(&direct.widget);
-        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        FORM_VERIFY(translatedFact<Ui::Interface_ActionReadExcel>());
     }
+
+    void layouts_data() { addLayouts(kLayouts); }
+    void layouts() { FORM_VERIFY(layoutOnPanel(kType, kLayouts)); }
 
     void formSizeAndContext()
     {
-        FormHarness::ContextRecorder recorder;
-        Form direct;
-        QCOMPARE(direct.widget.size(), QSize(799, 548));
-        QCOMPARE(formContexts(recorder), QStringList{"Interface_ActionReadExcel"});
+        FORM_VERIFY(sizeAndContext<Ui::Interface_ActionReadExcel>(QSize(799, 548),
+                                                                  "Interface_ActionReadExcel"));
     }
 
     void linkLabelAlignment()
@@ -268,64 +280,50 @@ private slots:
         QVERIFY(!direct.ui.lblOpen->openExternalLinks());
     }
 
-    void combosAtFirstItem_data()
+    // Clicking across the link label reports each caption's target once, and the label
+    // opens nothing by itself.
+    void linkLabelCaptions()
     {
-        QTest::addColumn<int>("extraTranslations");
-        QTest::newRow("after set-up") << 0;
-        QTest::newRow("after two more translations") << 2;
+        FormHarness::Built built = FormHarness::build(kType);
+        QVERIFY(built.form);
+        built.panel->show();
+        QVERIFY(QTest::qWaitForWindowExposed(built.panel.get()));
+        auto* label = built.form->findChild<QLabel*>("lblOpen");
+        QVERIFY(label);
+        const int windows = QApplication::topLevelWidgets().size();
+        QSignalSpy links(label, &QLabel::linkActivated);
+        QStringList targets;
+        for (int x = 1; x < label->width(); x += 3) {
+            QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(x, label->height() / 2));
+            for (const QList<QVariant>& link : links)
+                if (!targets.contains(link.first().toString()))
+                    targets << link.first().toString();
+            links.clear();
+        }
+        QCOMPARE(targets, QStringList({"#1", "#2"}));
+        QCOMPARE(QApplication::topLevelWidgets().size(), windows);
+        QCOMPARE(built.form->findChild<QComboBox*>("cmbFileName")->currentIndex(), 0);
     }
+
+    void combosAtFirstItem_data() { addTranslationRuns(); }
     void combosAtFirstItem()
     {
-        QFETCH(int, extraTranslations);
-        Form direct(extraTranslations);
-        const QString fault = FormHarness::checkCombosAtFirstItem(&direct.widget);
-        QVERIFY2(fault.isEmpty(), qPrintable(fault));
-        QCOMPARE(direct.ui.cmbFileName->count(), 2);
-        QCOMPARE(direct.ui.cmbErrorCells->count(), 5);
-        QCOMPARE(direct.ui.cmbSheetName->count(), 0);
+        FORM_VERIFY(combosAfterTranslations<Ui::Interface_ActionReadExcel>(
+            {{"cmbFileName", 2}, {"cmbErrorCells", 5}, {"cmbSheetName", 0}}));
     }
 
     void plainWidgets()
     {
         FormHarness::Built built = FormHarness::build(kType);
         QVERIFY(built.form);
-        const QString fault = checkPlainWidgets(built.form);
-        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        FORM_VERIFY(checkPlainWidgets(built.form));
     }
 
-    void radioSetsAreExclusive_data()
-    {
-        QTest::addColumn<QStringList>("radios");
-        for (const QStringList& set : kRadioSets)
-            QTest::newRow(qPrintable(set.first())) << set;
-    }
-    void radioSetsAreExclusive()
-    {
-        QFETCH(QStringList, radios);
-        FormHarness::Built built = FormHarness::build(kType);
-        QVERIFY(built.form);
-        const QString fault = FormHarness::checkExclusive(built.form, radios);
-        QVERIFY2(fault.isEmpty(), qPrintable(fault));
-    }
+    void radioSetsAreExclusive_data() { addRadioSets(kRadioSets); }
+    void radioSetsAreExclusive() { FORM_VERIFY(exclusiveOnPanel(kType)); }
 
-    void radioSetsAreIndependent_data()
-    {
-        QTest::addColumn<QStringList>("first");
-        QTest::addColumn<QStringList>("second");
-        for (const QStringList& a : kRadioSets)
-            for (const QStringList& b : kRadioSets)
-                if (a != b)
-                    QTest::newRow(qPrintable(a.first() + "/" + b.first())) << a << b;
-    }
-    void radioSetsAreIndependent()
-    {
-        QFETCH(QStringList, first);
-        QFETCH(QStringList, second);
-        FormHarness::Built built = FormHarness::build(kType);
-        QVERIFY(built.form);
-        const QString fault = FormHarness::checkIndependent(built.form, first, second);
-        QVERIFY2(fault.isEmpty(), qPrintable(fault));
-    }
+    void radioSetsAreIndependent_data() { addRadioSetPairs(kRadioSets); }
+    void radioSetsAreIndependent() { FORM_VERIFY(independentOnPanel(kType)); }
 
     // A real mouse click on a radio button that sits in its own row widget.
     void clickInRowWidgetUnchecksAuto()
@@ -343,25 +341,14 @@ private slots:
 
     void ranges_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("minimum");
-        QTest::addColumn<int>("maximum");
+        addRangeColumns();
         for (const char* name :
              {"sbNColumn", "sbRowStart1", "sbRowStart2", "sbRowStart3", "sbRowEnd", "sbNRow"})
-            QTest::newRow(name) << QString(name) << 1 << 999999999;
-        QTest::newRow("leTimeOut") << "leTimeOut" << -1 << 10000;
-        QTest::newRow("sbBufferSize") << "sbBufferSize" << 1 << 999;
+            addRange(name, 1, 999999999);
+        addRange("leTimeOut", -1, 10000);
+        addRange("sbBufferSize", 1, 999);
     }
-    void ranges()
-    {
-        QFETCH(QString, name);
-        QFETCH(int, minimum);
-        QFETCH(int, maximum);
-        FormHarness::Built built = FormHarness::build(kType);
-        QVERIFY(built.form);
-        const QString fault = FormHarness::checkRange(built.form, name, minimum, maximum);
-        QVERIFY2(fault.isEmpty(), qPrintable(fault));
-    }
+    void ranges() { FORM_VERIFY(rangeOnPanel(kType)); }
 
     // A doubled ampersand shows one ampersand and makes no shortcut.
     void doubledAmpersandIsNoMnemonic()

@@ -87,9 +87,11 @@ QVector<Fact> facts()
         {"rbHtml", "QRadioButton", "text", "HTML"},
         {"rbHtml", "QRadioButton", "checked", true},
         {"rbHtml", "QRadioButton", "cell", "6,2,1,1"},
+        {"rbHtml", "QRadioButton", "parent", "scrollAreaWidgetContents"},
         {"rbText", "QRadioButton", "text", "Plain Text"},
         {"rbText", "QRadioButton", "checked", false},
         {"rbText", "QRadioButton", "cell", "6,3,1,1"},
+        {"rbText", "QRadioButton", "parent", "scrollAreaWidgetContents"},
         {"groupBox_2", "QGroupBox", "title", "Attachment Selection"},
         {"groupBox_2", "QGroupBox", "cell", "7,0,1,5"},
         {"rbIncludeAll", "QRadioButton", "text", "Include all defined Attachments"},
@@ -285,6 +287,24 @@ QVector<Fact> facts()
     return f;
 }
 
+const QVector<LayoutFact> kLayouts = {
+    {"verticalLayout", 6, 0, "0,0,0,0", {}},
+    {"horizontalLayout_2", 6, 0, "0,0,0,0", {}},
+    {"gridLayout_5", 6, 3, "d,5,d,0", {"40x20 Expanding/Minimum", "20x25 Minimum/Expanding"}},
+    {"gridLayout_4", 6, 0, "d,*,d,*", {}},
+    {"horizontalLayout_3", 6, 0, "0,0,0,0", {}},
+    {"gridLayout_7", 6, 3, "d,3,d,0", {"20x29 Minimum/Expanding"}},
+    {"horizontalLayout", 6, 0, "0,0,0,0", {"40x20 Expanding/Minimum"}},
+    {"layAuthentification", 6, 3, "d,*,d,*", {}},
+    {"layThrottling", 6, 3, "d,*,d,*", {}},
+    {"layErrorManagement", 6, 3, "d,*,d,*", {}},
+    {"gridLayout_3", 6, 3, "*,5,*,3", {"129x20 Expanding/Minimum"}},
+    {"verticalLayout_3", 6, 0, "0,0,0,0", {}},
+    {"verticalLayout_4", 10, 0, "*,*,*,0", {"20x103 Minimum/Expanding"}},
+    {"verticalLayout_2", 3, 0, "*,3,*,0", {"20x116 Minimum/Expanding"}},
+    {"layRowSelection", 6, 2, "d,*,d,*", {}},
+};
+
 const QList<QStringList> kRadioSets = {
     {"rbHtml", "rbText"},
     {"rbIncludeAll", "rbIncludeSelected"},
@@ -305,127 +325,64 @@ private slots:
     {
         FormHarness::addFactColumns(), FormHarness::addFacts(facts());
     }
-    void factsThroughPlugin()
-    {
-        FormHarness::Built built = FormHarness::build(kType);
-        QVERIFY(built.form);
-        const QString fault = FormHarness::verifyFact(built.form);
-        QVERIFY2(fault.isEmpty(), qPrintable(fault));
-    }
+    void factsThroughPlugin() { FORM_VERIFY(panelFact(kType)); }
 
     void factsAfterTranslatingTwice_data() { factsThroughPlugin_data(); }
     void factsAfterTranslatingTwice()
     {
-        Form direct(2);
-        const QString fault = FormHarness::verifyFact(&direct.widget);
-        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        FORM_VERIFY(translatedFact<Ui::Interface_ActionSendEmails>());
     }
+
+    void layouts_data() { addLayouts(kLayouts); }
+    void layouts() { FORM_VERIFY(layoutOnPanel(kType, kLayouts)); }
 
     void formSizeAndContext()
     {
-        FormHarness::ContextRecorder recorder;
-        Form direct;
-        QCOMPARE(direct.widget.size(), QSize(587, 443));
-        QCOMPARE(formContexts(recorder), QStringList{"Interface_ActionSendEmails"});
+        FORM_VERIFY(sizeAndContext<Ui::Interface_ActionSendEmails>(QSize(587, 443),
+                                                                   "Interface_ActionSendEmails"));
     }
 
-    void combosAtFirstItem_data()
-    {
-        QTest::addColumn<int>("extraTranslations");
-        QTest::newRow("after set-up") << 0;
-        QTest::newRow("after two more translations") << 2;
-    }
+    void combosAtFirstItem_data() { addTranslationRuns(); }
     void combosAtFirstItem()
     {
-        QFETCH(int, extraTranslations);
-        Form direct(extraTranslations);
-        const QString fault = FormHarness::checkCombosAtFirstItem(&direct.widget);
-        QVERIFY2(fault.isEmpty(), qPrintable(fault));
-        QCOMPARE(direct.ui.cmbConnectionType->count(), 3);
-        QCOMPARE(direct.ui.cmbP2AttachmentType->count(), 12);
+        FORM_VERIFY(combosAfterTranslations<Ui::Interface_ActionSendEmails>(
+            {{"cmbConnectionType", 3}, {"cmbP2AttachmentType", 12}}));
     }
 
     void plainWidgets()
     {
         FormHarness::Built built = FormHarness::build(kType);
         QVERIFY(built.form);
-        const QString fault = checkPlainWidgets(built.form);
-        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        FORM_VERIFY(checkPlainWidgets(built.form));
         QVERIFY(!built.form->findChild<QTableView*>("tableView")->model());
         QVERIFY(!built.form->findChild<QWidget*>("tab_3")->findChild<QScrollArea*>());
         QVERIFY(!built.form->findChild<QWidget*>("tab_4")->findChild<QScrollArea*>());
     }
 
-    void radioSetsAreExclusive_data()
-    {
-        QTest::addColumn<QStringList>("radios");
-        for (const QStringList& set : kRadioSets)
-            QTest::newRow(qPrintable(set.first())) << set;
-    }
-    void radioSetsAreExclusive()
-    {
-        QFETCH(QStringList, radios);
-        FormHarness::Built built = FormHarness::build(kType);
-        QVERIFY(built.form);
-        const QString fault = FormHarness::checkExclusive(built.form, radios);
-        QVERIFY2(fault.isEmpty(), qPrintable(fault));
-    }
+    void radioSetsAreExclusive_data() { addRadioSets(kRadioSets); }
+    void radioSetsAreExclusive() { FORM_VERIFY(exclusiveOnPanel(kType)); }
 
-    void radioSetsAreIndependent_data()
-    {
-        QTest::addColumn<QStringList>("first");
-        QTest::addColumn<QStringList>("second");
-        for (const QStringList& a : kRadioSets)
-            for (const QStringList& b : kRadioSets)
-                if (a != b)
-                    QTest::newRow(qPrintable(a.first() + "/" + b.first())) << a << b;
-    }
-    void radioSetsAreIndependent()
-    {
-        QFETCH(QStringList, first);
-        QFETCH(QStringList, second);
-        FormHarness::Built built = FormHarness::build(kType);
-        QVERIFY(built.form);
-        const QString fault = FormHarness::checkIndependent(built.form, first, second);
-        QVERIFY2(fault.isEmpty(), qPrintable(fault));
-    }
+    void radioSetsAreIndependent_data() { addRadioSetPairs(kRadioSets); }
+    void radioSetsAreIndependent() { FORM_VERIFY(independentOnPanel(kType)); }
 
     void ranges_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<double>("minimum");
-        QTest::addColumn<double>("maximum");
-        QTest::newRow("sbPort") << "sbPort" << 0.0 << 65535.0;
-        QTest::newRow("dsbMaxTroughput") << "dsbMaxTroughput" << 0.0 << 1e9;
-        QTest::newRow("sbIntervalDisconnect") << "sbIntervalDisconnect" << 0.0 << 999999999.0;
-        QTest::newRow("sbWaitBeforeReConnection") << "sbWaitBeforeReConnection" << 1.0 << 999.0;
-        QTest::newRow("sbNMaxRetry") << "sbNMaxRetry" << 0.0 << 99.0;
-        QTest::newRow("sbTimeOut") << "sbTimeOut" << 500.0 << 60000.0;
+        addRangeColumns();
+        addRange("sbPort", 0.0, 65535.0);
+        addRange("dsbMaxTroughput", 0.0, 1e9);
+        addRange("sbIntervalDisconnect", 0.0, 999999999.0);
+        addRange("sbWaitBeforeReConnection", 1.0, 999.0);
+        addRange("sbNMaxRetry", 0.0, 99.0);
+        addRange("sbTimeOut", 500.0, 60000.0);
     }
-    void ranges()
-    {
-        QFETCH(QString, name);
-        QFETCH(double, minimum);
-        QFETCH(double, maximum);
-        FormHarness::Built built = FormHarness::build(kType);
-        QVERIFY(built.form);
-        const QString fault = FormHarness::checkRange(built.form, name, minimum, maximum);
-        QVERIFY2(fault.isEmpty(), qPrintable(fault));
-    }
+    void ranges() { FORM_VERIFY(rangeOnPanel(kType)); }
 
     // The password is masked also while it is typed.
     void passwordIsAlwaysMasked()
     {
         FormHarness::Built built = FormHarness::build(kType);
         QVERIFY(built.form);
-        built.panel->show();
-        auto* password = built.form->findChild<QLineEdit*>("lePassword");
-        QVERIFY(password);
-        password->setFocus();
-        QTest::keyClicks(password, "secret");
-        QCOMPARE(password->text(), QString("secret"));
-        QCOMPARE(password->echoMode(), QLineEdit::Password);
-        QVERIFY(!password->displayText().contains("secret"));
+        FORM_VERIFY(checkMaskedWhileTyping(built.form, "lePassword"));
     }
 
     // Ticking the login box leaves the login fields alone.
