@@ -9,10 +9,12 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSizePolicy>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTest>
 
 using FormHarness::Fact;
@@ -42,56 +44,48 @@ QVariant policy(QSizePolicy::Policy h, QSizePolicy::Policy v)
     return QVariant::fromValue(QSizePolicy(h, v));
 }
 
-FormChecks::UiForm uiFor(const QString& formName)
+FormChecks::UiForm makeUi(const QString& formName)
 {
     if (formName == codaForm)
         return FormChecks::uiForm<Ui::Interface_ActionReadCoda>();
     return FormChecks::uiForm<Ui::Interface_ActionReadDBF>();
 }
 
-// The buffer size row and the file name row, alike in both forms.
+// The file name row and the buffer size row, alike in both forms.
 QVector<Fact> sharedRows(const QString& buttonParent)
 {
-    return {
+    QVector<Fact> facts = {
         {"label", "QLabel", "text", QStringLiteral("FileName:")},
         {"leFilename", "QLineEdit", "text", QString()},
         {"pbBrowse", "QPushButton", "text", QStringLiteral("Browse")},
         {"pbBrowse", "QPushButton", "maximumWidth", 100},
         {"pbBrowse", "QPushButton", "parent", buttonParent},
-        {"label_5", "QLabel", "text", QStringLiteral("Minimum Input Buffer Size:")},
-        {"sbBufferSize", "QSpinBox", "minimumWidth", 60},
-        {"sbBufferSize", "QSpinBox", "minimum", 1},
-        {"sbBufferSize", "QSpinBox", "maximum", 999},
-        {"sbBufferSize", "QSpinBox", "value", 1},
-        // "MB" is a label of its own, not a suffix.
-        {"sbBufferSize", "QSpinBox", "suffix", QString()},
-        {"label_6", "QLabel", "text", QStringLiteral("MB")},
     };
+    return facts + FormChecks::bufferSizeFacts();
 }
 
 } // namespace
 
-class TestCodaDbfForms : public QObject {
+class TestCodaDbfForms : public FormChecks::FormTest {
     Q_OBJECT
 
+public:
+    TestCodaDbfForms() : FormTest({{codaType, codaForm}, {dbfType, dbfForm}}) {}
+
+protected:
+    FormChecks::UiForm uiFor(const QString& formName) const override { return makeUi(formName); }
+    void setupRows() const override;
+    void layoutRows() const override;
+    void cellRows() const override;
+    void spacerRows() const override;
+
 private slots:
-    void initTestCase();
-
-    void panel_data();
-    void panel();
-    void setupAndTranslation_data();
-    void setupAndTranslation();
-
+    void noTabsToolTipsOrMasks_data() { addPanelRows(); }
+    void noTabsToolTipsOrMasks();
     void codaFacts_data();
     void codaFacts();
     void dbfFacts_data();
     void dbfFacts();
-    void layouts_data();
-    void layouts();
-    void gridCells_data();
-    void gridCells();
-    void spacerSizes_data();
-    void spacerSizes();
     void spacers();
 
     void bufferSizeRange_data();
@@ -99,71 +93,25 @@ private slots:
     void dbfNeverNarrowerThanItsMinimum();
     void dbfScrollsOnlyVertically();
     void dbfFormatListBreaksOnce();
-    void browseChangesNothing_data();
-    void browseChangesNothing();
-
-private:
-    FormHarness::Built m_coda;
-    FormHarness::Built m_dbf;
+    void clicksChangeNothing_data();
+    void clicksChangeNothing();
 };
 
-void TestCodaDbfForms::initTestCase()
+void TestCodaDbfForms::setupRows() const
 {
-    QVERIFY(FormHarness::plugin());
-    m_coda = FormHarness::build(codaType);
-    m_dbf = FormHarness::build(dbfType);
-    QVERIFY(m_coda.form);
-    QVERIFY(m_dbf.form);
+    FormChecks::setupRow("coda", codaForm, codaForm, QSize(399, 300), "cmbExtract", codaExtract);
+    FormChecks::setupRow("dbf", dbfForm, dbfForm, QSize(410, 155), "cbCharEncoding", dbfEncodings);
 }
 
-void TestCodaDbfForms::panel_data()
-{
-    QTest::addColumn<QString>("type");
-    QTest::addColumn<QString>("form");
-    QTest::newRow("coda") << codaType << codaForm;
-    QTest::newRow("dbf") << dbfType << dbfForm;
-}
-
-void TestCodaDbfForms::panel()
+void TestCodaDbfForms::noTabsToolTipsOrMasks()
 {
     QFETCH(QString, type);
-    QFETCH(QString, form);
-    QCOMPARE(FormChecks::checkPanel(type, form), QString());
-    QCOMPARE(FormChecks::contextsWhileBuilding(type), QStringList{form});
-    FormHarness::Built built = FormHarness::build(type);
-    QCOMPARE(FormHarness::checkCombosAtFirstItem(built.form), QString());
-}
-
-void TestCodaDbfForms::setupAndTranslation_data()
-{
-    QTest::addColumn<QString>("form");
-    QTest::addColumn<QSize>("size");
-    QTest::addColumn<QString>("combo");
-    QTest::addColumn<QStringList>("items");
-    QTest::newRow("coda") << codaForm << QSize(399, 300) << "cmbExtract" << codaExtract;
-    QTest::newRow("dbf") << dbfForm << QSize(410, 155) << "cbCharEncoding" << dbfEncodings;
-}
-
-void TestCodaDbfForms::setupAndTranslation()
-{
-    QFETCH(QString, form);
-    QFETCH(QSize, size);
-    QFETCH(QString, combo);
-    QFETCH(QStringList, items);
-    FormChecks::UiForm ui = uiFor(form);
-    QWidget w;
-    ui.setupUi(&w);
-    QCOMPARE(w.objectName(), form);
-    QCOMPARE(w.windowTitle(), form);
-    QCOMPARE(w.size(), size);
-    QVERIFY(!w.findChild<QTabWidget*>());
-
-    const QMap<QString, QString> afterSetup = FormChecks::snapshot(&w);
-    ui.retranslateUi(&w);
-    ui.retranslateUi(&w);
-    QCOMPARE(FormChecks::snapshot(&w), afterSetup);
-    QCOMPARE(FormHarness::checkFact(&w, {combo, "QComboBox", "items", items}), QString());
-    QCOMPARE(FormHarness::checkFact(&w, {combo, "QComboBox", "currentIndex", 0}), QString());
+    QWidget* f = form(type);
+    QVERIFY(!f->findChild<QTabWidget*>());
+    for (QWidget* w : f->findChildren<QWidget*>())
+        QVERIFY2(w->toolTip().isEmpty(), qPrintable(w->objectName()));
+    for (QLineEdit* edit : f->findChildren<QLineEdit*>())
+        QVERIFY2(edit->inputMask().isEmpty(), qPrintable(edit->objectName()));
 }
 
 void TestCodaDbfForms::codaFacts_data()
@@ -192,7 +140,7 @@ void TestCodaDbfForms::codaFacts_data()
 
 void TestCodaDbfForms::codaFacts()
 {
-    QCOMPARE(FormHarness::verifyFact(m_coda.form), QString());
+    QCOMPARE(FormHarness::verifyFact(form(codaType)), QString());
 }
 
 void TestCodaDbfForms::dbfFacts_data()
@@ -228,117 +176,68 @@ void TestCodaDbfForms::dbfFacts_data()
 
 void TestCodaDbfForms::dbfFacts()
 {
-    QCOMPARE(FormHarness::verifyFact(m_dbf.form), QString());
+    QCOMPARE(FormHarness::verifyFact(form(dbfType)), QString());
 }
 
-void TestCodaDbfForms::layouts_data()
+void TestCodaDbfForms::layoutRows() const
 {
-    QTest::addColumn<QString>("type");
-    QTest::addColumn<QString>("layout");
-    QTest::addColumn<QString>("setting");
-    QTest::addColumn<int>("expected");
-    auto row = [](const QString& type, const char* layout, const char* setting, int expected) {
-        QTest::addRow("%s %s.%s", qPrintable(type), layout, setting)
-            << type << QString::fromLatin1(layout) << QString::fromLatin1(setting) << expected;
-    };
-    row(codaType, codaForm.toLatin1().constData(), "vspacing", 3);
+    using FormChecks::layoutRow;
+    layoutRow(codaType, codaForm, "vspacing", 3);
     for (const char* holder : {"widget", "widget_3"}) {
         for (const char* side : {"left", "top", "right", "bottom"})
-            row(codaType, holder, side, 0);
+            layoutRow(codaType, holder, side, 0);
     }
-    row(codaType, "widget", "count", 2);
-    row(codaType, "widget_3", "count", 4); // the buffer row and its spacer
-    row(dbfType, dbfForm.toLatin1().constData(), "spacing", 6);
+    layoutRow(codaType, "widget", "count", 2);
+    layoutRow(codaType, "widget_3", "count", 4); // the buffer row and its spacer
+    layoutRow(dbfType, dbfForm, "spacing", 6);
     for (const char* side : {"left", "top", "right", "bottom"})
-        row(dbfType, dbfForm.toLatin1().constData(), side, 0);
-    row(dbfType, dbfForm.toLatin1().constData(), "count", 1);
-    row(dbfType, "scrollAreaWidgetContents", "vspacing", 3);
+        layoutRow(dbfType, dbfForm, side, 0);
+    layoutRow(dbfType, dbfForm, "count", 1);
+    layoutRow(dbfType, "scrollAreaWidgetContents", "vspacing", 3);
+    // The file name row and the buffer size row each stand in a layout of their own.
+    layoutRow(dbfType, "horizontalLayout_2", "count", 3);
+    layoutRow(dbfType, "horizontalLayout_3", "count", 4);
 }
 
-void TestCodaDbfForms::layouts()
+void TestCodaDbfForms::cellRows() const
 {
-    QFETCH(QString, type);
-    QFETCH(QString, layout);
-    QFETCH(QString, setting);
-    QFETCH(int, expected);
-    QWidget* form = type == codaType ? m_coda.form : m_dbf.form;
-    QCOMPARE(FormChecks::layoutValue(form, layout, setting), QString::number(expected));
-}
-
-void TestCodaDbfForms::gridCells_data()
-{
-    QTest::addColumn<QString>("type");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("cell");
-    auto row = [](const QString& type, const char* name, const char* cell) {
-        QTest::addRow("%s %s", qPrintable(type), name)
-            << type << QString::fromLatin1(name) << QString::fromLatin1(cell);
-    };
-    row(codaType, "label", "0,0,1,1");
-    row(codaType, "leFilename", "0,1,1,1");
-    row(codaType, "pbBrowse", "0,2,1,1");
-    row(codaType, "widget", "1,0,1,3");
-    row(codaType, "cbOutputFilenames", "2,0,1,3");
-    row(codaType, "widget_3", "3,0,1,3");
-    row(dbfType, "label_4", "1,0,1,1");
-    row(dbfType, "cbCharEncoding", "1,1,1,1");
-    row(dbfType, "cbIsLevel7", "2,0,1,2");
-    row(dbfType, "cbDBTInRam", "3,0,1,2");
-    row(dbfType, "label_2", "5,0,1,2");
-}
-
-void TestCodaDbfForms::gridCells()
-{
-    QFETCH(QString, type);
-    QFETCH(QString, name);
-    QFETCH(QString, cell);
-    QWidget* form = type == codaType ? m_coda.form : m_dbf.form;
-    QCOMPARE(FormChecks::gridCell(form, name), cell);
+    using FormChecks::cellRow;
+    cellRow(codaType, "label", "0,0,1,1");
+    cellRow(codaType, "leFilename", "0,1,1,1");
+    cellRow(codaType, "pbBrowse", "0,2,1,1");
+    cellRow(codaType, "widget", "1,0,1,3");
+    cellRow(codaType, "cbOutputFilenames", "2,0,1,3");
+    cellRow(codaType, "widget_3", "3,0,1,3");
+    cellRow(dbfType, "horizontalLayout_2", "0,0,1,2");
+    cellRow(dbfType, "label_4", "1,0,1,1");
+    cellRow(dbfType, "cbCharEncoding", "1,1,1,1");
+    cellRow(dbfType, "cbIsLevel7", "2,0,1,2");
+    cellRow(dbfType, "cbDBTInRam", "3,0,1,2");
+    cellRow(dbfType, "horizontalLayout_3", "4,0,1,2");
+    cellRow(dbfType, "label_2", "5,0,1,2");
 }
 
 void TestCodaDbfForms::spacers()
 {
+    QWidget* coda = form(codaType);
+    QWidget* dbf = form(dbfType);
     // The CODA grid leaves row 4 empty; its spacer stands below it.
-    QCOMPARE(FormChecks::gridItemAt(m_coda.form, "gridLayout", 4, 0), QString());
-    QCOMPARE(FormChecks::gridItemAt(m_coda.form, "gridLayout", 5, 0), QStringLiteral("spacer"));
-    QCOMPARE(FormChecks::gridItemAt(m_dbf.form, "gridLayout", 6, 0), QStringLiteral("spacer"));
-    QCOMPARE(FormChecks::gridItemAt(m_dbf.form, "gridLayout", 6, 1), QString());
+    QCOMPARE(FormChecks::gridItemAt(coda, "gridLayout", 4, 0), QString());
+    QCOMPARE(FormChecks::gridItemAt(coda, "gridLayout", 5, 0), QStringLiteral("spacer"));
+    QCOMPARE(FormChecks::gridItemAt(dbf, "gridLayout", 6, 0), QStringLiteral("spacer"));
+    QCOMPARE(FormChecks::gridItemAt(dbf, "gridLayout", 6, 1), QString());
 }
 
 void TestCodaDbfForms::bufferSizeRange_data()
 {
-    QTest::addColumn<QString>("type");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<int>("shown");
-    for (const QString& type : {codaType, dbfType}) {
-        const QByteArray t = type.toLatin1();
-        QTest::addRow("%s top", t.constData()) << type << "999" << 999;
-        // The fourth digit is refused.
-        QTest::addRow("%s over", t.constData()) << type << "1000" << 100;
-        // Zero is below the minimum: the box keeps its value.
-        QTest::addRow("%s zero", t.constData()) << type << "0" << 1;
-        QTest::addRow("%s negative", t.constData()) << type << "-5" << 5;
-        QTest::addRow("%s fraction", t.constData()) << type << "2.5" << 25;
-    }
+    FormChecks::addBufferSizeColumns();
+    FormChecks::bufferSizeRows(codaType);
+    FormChecks::bufferSizeRows(dbfType);
 }
 
 void TestCodaDbfForms::bufferSizeRange()
 {
-    QFETCH(QString, type);
-    QFETCH(QString, typed);
-    QFETCH(int, shown);
-    FormHarness::Built built = FormHarness::build(type);
-    auto* box = built.form->findChild<QSpinBox*>("sbBufferSize");
-    QVERIFY(box);
-    QCOMPARE(box->value(), 1);
-    QCOMPARE(FormChecks::typeIntoSpinBox(box, typed), shown);
-
-    box->setValue(999);
-    QTest::keyClick(box, Qt::Key_Up);
-    QCOMPARE(box->value(), 999);
-    box->setValue(1);
-    QTest::keyClick(box, Qt::Key_Down);
-    QCOMPARE(box->value(), 1);
+    QCOMPARE(FormChecks::verifyBufferSizeRow(), QString());
 }
 
 void TestCodaDbfForms::dbfNeverNarrowerThanItsMinimum()
@@ -370,7 +269,7 @@ void TestCodaDbfForms::dbfScrollsOnlyVertically()
 
 void TestCodaDbfForms::dbfFormatListBreaksOnce()
 {
-    auto* label = m_dbf.form->findChild<QLabel*>("label_2");
+    auto* label = form(dbfType)->findChild<QLabel*>("label_2");
     QVERIFY(label);
     const QStringList lines = label->text().split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 2);
@@ -378,38 +277,26 @@ void TestCodaDbfForms::dbfFormatListBreaksOnce()
     QVERIFY(lines.last().startsWith(QLatin1String("Paradox,")));
 }
 
-void TestCodaDbfForms::browseChangesNothing_data()
-{
-    panel_data();
-}
-
-void TestCodaDbfForms::browseChangesNothing()
-{
-    QFETCH(QString, type);
-    FormHarness::Built built = FormHarness::build(type);
-    built.panel->show();
-    QVERIFY(QTest::qWaitForWindowExposed(built.panel.get()));
-    QCOMPARE(FormChecks::clicksChangeNothing(built.form, {"pbBrowse"}), QString());
-}
-
-void TestCodaDbfForms::spacerSizes_data()
+void TestCodaDbfForms::clicksChangeNothing_data()
 {
     QTest::addColumn<QString>("type");
-    QTest::addColumn<QString>("holder");
-    QTest::addColumn<QStringList>("spacers");
-    QTest::newRow("widget_3") << codaType << "widget_3" << QStringList{"99x20 wide"};
-    QTest::newRow("Interface_ActionReadCoda")
-        << codaType << "Interface_ActionReadCoda" << QStringList{"20x40 tall"};
-    QTest::newRow("scrollAreaWidgetContents")
-        << dbfType << "scrollAreaWidgetContents" << QStringList{"99x20 wide", "20x43 tall"};
+    QTest::addColumn<QStringList>("buttons");
+    QTest::newRow("coda") << codaType << QStringList{"pbBrowse", "cbOutputFilenames"};
+    QTest::newRow("dbf") << dbfType << QStringList{"pbBrowse", "cbIsLevel7", "cbDBTInRam"};
 }
 
-void TestCodaDbfForms::spacerSizes()
+void TestCodaDbfForms::clicksChangeNothing()
 {
     QFETCH(QString, type);
-    QFETCH(QString, holder);
-    QFETCH(QStringList, spacers);
-    QCOMPARE(FormChecks::spacers(type == codaType ? m_coda.form : m_dbf.form, holder), spacers);
+    QFETCH(QStringList, buttons);
+    QCOMPARE(FormChecks::clicksChangeNothing(type, buttons), QString());
+}
+
+void TestCodaDbfForms::spacerRows() const
+{
+    FormChecks::spacerRow(codaType, "widget_3", {"99x20 wide"});
+    FormChecks::spacerRow(codaType, codaForm, {"20x40 tall"});
+    FormChecks::spacerRow(dbfType, "scrollAreaWidgetContents", {"99x20 wide", "20x43 tall"});
 }
 
 QTEST_MAIN(TestCodaDbfForms)

@@ -34,25 +34,30 @@ const QStringList conversions = {
     QStringLiteral("Always run Velquist before reading the QVX file"),
 };
 
+FormChecks::UiForm makeUi(const QString&)
+{
+    return FormChecks::uiForm<Ui::Interface_ActionReadQVX>();
+}
+
 } // namespace
 
-class TestQvxReaderForm : public QObject {
+class TestQvxReaderForm : public FormChecks::FormTest {
     Q_OBJECT
 
-private slots:
-    void initTestCase();
+public:
+    TestQvxReaderForm() : FormTest({{qvxType, qvxForm}}) {}
 
-    void panel();
-    void setupAndTranslation();
+protected:
+    FormChecks::UiForm uiFor(const QString& formName) const override { return makeUi(formName); }
+    void setupRows() const override;
+    void layoutRows() const override;
+    void cellRows() const override;
+    void spacerRows() const override;
+
+private slots:
     void facts_data();
     void facts();
-    void layouts_data();
-    void layouts();
     void fileNameRow();
-    void gridCells_data();
-    void gridCells();
-    void spacerSizes_data();
-    void spacerSizes();
 
     void betaNoticeIsBlue();
     void bufferSizeRange_data();
@@ -63,46 +68,18 @@ private slots:
     void missingTranslationShowsSource();
 
 private:
-    FormHarness::Built m_qvx;
+    QWidget* qvx() const { return form(qvxType); }
 };
 
-void TestQvxReaderForm::initTestCase()
+void TestQvxReaderForm::setupRows() const
 {
-    QVERIFY(FormHarness::plugin());
-    m_qvx = FormHarness::build(qvxType);
-    QVERIFY(m_qvx.form);
-}
-
-void TestQvxReaderForm::panel()
-{
-    QCOMPARE(FormChecks::checkPanel(qvxType, qvxForm), QString());
-    QCOMPARE(FormChecks::contextsWhileBuilding(qvxType), QStringList{qvxForm});
-    QCOMPARE(FormHarness::checkCombosAtFirstItem(m_qvx.form), QString());
-}
-
-void TestQvxReaderForm::setupAndTranslation()
-{
-    FormChecks::UiForm ui = FormChecks::uiForm<Ui::Interface_ActionReadQVX>();
-    QWidget w;
-    ui.setupUi(&w);
-    QCOMPARE(w.objectName(), qvxForm);
-    QCOMPARE(w.windowTitle(), qvxForm);
-    QCOMPARE(w.size(), QSize(744, 434));
-
-    const QMap<QString, QString> afterSetup = FormChecks::snapshot(&w);
-    ui.retranslateUi(&w);
-    ui.retranslateUi(&w);
-    QCOMPARE(FormChecks::snapshot(&w), afterSetup);
-    QCOMPARE(FormHarness::checkFact(&w, {"cmbConvertion", "QComboBox", "items", conversions}),
-             QString());
-    QCOMPARE(FormHarness::checkFact(
-                 &w, {"cmbConvertion", "QComboBox", "currentText", QStringLiteral("Do nothing")}),
-             QString());
+    FormChecks::setupRow("qvx", qvxForm, qvxForm, QSize(744, 434), "cmbConvertion", conversions);
 }
 
 void TestQvxReaderForm::facts_data()
 {
     FormHarness::addFactColumns();
+    FormHarness::addFacts(FormChecks::bufferSizeFacts());
     FormHarness::addFacts({
         {qvxForm, "QWidget", "windowTitle", qvxForm},
         {"tabWidget", "QTabWidget", "tabs",
@@ -121,13 +98,6 @@ void TestQvxReaderForm::facts_data()
         {"leFilename", "QLineEdit", "text", QString()},
         {"pbBrowse", "QPushButton", "text", QStringLiteral("Browse")},
         {"pbBrowse", "QPushButton", "maximumWidth", 100},
-        {"label_5", "QLabel", "text", QStringLiteral("Minimum Input Buffer Size:")},
-        {"sbBufferSize", "QSpinBox", "minimumWidth", 60},
-        {"sbBufferSize", "QSpinBox", "minimum", 1},
-        {"sbBufferSize", "QSpinBox", "maximum", 999},
-        {"sbBufferSize", "QSpinBox", "value", 1},
-        {"sbBufferSize", "QSpinBox", "suffix", QString()},
-        {"label_6", "QLabel", "text", QStringLiteral("MB")},
         {"label_2", "QLabel", "text", QStringLiteral("Convertion from QVD:")},
         {"cmbConvertion", "QComboBox", "items", conversions},
         {"cmbConvertion", "QComboBox", "currentIndex", 0},
@@ -146,43 +116,28 @@ void TestQvxReaderForm::facts_data()
 
 void TestQvxReaderForm::facts()
 {
-    QCOMPARE(FormHarness::verifyFact(m_qvx.form), QString());
+    QCOMPARE(FormHarness::verifyFact(qvx()), QString());
 }
 
-void TestQvxReaderForm::layouts_data()
+void TestQvxReaderForm::layoutRows() const
 {
-    QTest::addColumn<QString>("layout");
-    QTest::addColumn<QString>("setting");
-    QTest::addColumn<int>("expected");
-    auto row = [](const char* layout, const char* setting, int expected) {
-        QTest::addRow("%s.%s", layout, setting)
-            << QString::fromLatin1(layout) << QString::fromLatin1(setting) << expected;
-    };
     for (const char* holder : {"Interface_ActionReadQVX", "tab"}) {
-        row(holder, "spacing", 6);
+        FormChecks::layoutRow(qvxType, holder, "spacing", 6);
         for (const char* side : {"left", "top", "right", "bottom"})
-            row(holder, side, 0);
-        row(holder, "count", 1);
+            FormChecks::layoutRow(qvxType, holder, side, 0);
+        FormChecks::layoutRow(qvxType, holder, "count", 1);
     }
     for (const char* grid : {"scrollAreaWidgetContents", "tab_2"}) {
-        row(grid, "vspacing", 3);
-        row(grid, "top", 5);
-        row(grid, "bottom", 0);
+        FormChecks::layoutRow(qvxType, grid, "vspacing", 3);
+        FormChecks::layoutRow(qvxType, grid, "top", 5);
+        FormChecks::layoutRow(qvxType, grid, "bottom", 0);
     }
-}
-
-void TestQvxReaderForm::layouts()
-{
-    QFETCH(QString, layout);
-    QFETCH(QString, setting);
-    QFETCH(int, expected);
-    QCOMPARE(FormChecks::layoutValue(m_qvx.form, layout, setting), QString::number(expected));
 }
 
 void TestQvxReaderForm::fileNameRow()
 {
     auto* grid = qobject_cast<QGridLayout*>(
-        m_qvx.form->findChild<QWidget*>("scrollAreaWidgetContents")->layout());
+        qvx()->findChild<QWidget*>("scrollAreaWidgetContents")->layout());
     QVERIFY(grid);
     QLayoutItem* item = grid->itemAtPosition(1, 0);
     QVERIFY(item && item->layout());
@@ -201,42 +156,24 @@ void TestQvxReaderForm::fileNameRow()
     QCOMPARE(cs, 4);
 }
 
-void TestQvxReaderForm::gridCells_data()
+void TestQvxReaderForm::cellRows() const
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("cell");
-    QTest::newRow("label_4") << "label_4"
-                             << "0,0,1,4";
-    QTest::newRow("label_5") << "label_5"
-                             << "2,0,1,1";
-    QTest::newRow("sbBufferSize") << "sbBufferSize"
-                                  << "2,1,1,1";
-    QTest::newRow("label_6") << "label_6"
-                             << "2,2,1,1";
-    QTest::newRow("label_2") << "label_2"
-                             << "3,0,1,1";
-    QTest::newRow("cmbConvertion") << "cmbConvertion"
-                                   << "3,1,1,3";
-    QTest::newRow("label_3") << "label_3"
-                             << "0,0,1,1";
-    QTest::newRow("leConvertor") << "leConvertor"
-                                 << "0,1,1,1";
-    QTest::newRow("pbBrowseConvertor") << "pbBrowseConvertor"
-                                       << "0,2,1,1";
-    QTest::newRow("labelDownload") << "labelDownload"
-                                   << "1,0,1,3";
-}
-
-void TestQvxReaderForm::gridCells()
-{
-    QFETCH(QString, name);
-    QFETCH(QString, cell);
-    QCOMPARE(FormChecks::gridCell(m_qvx.form, name), cell);
+    using FormChecks::cellRow;
+    cellRow(qvxType, "label_4", "0,0,1,4");
+    cellRow(qvxType, "label_5", "2,0,1,1");
+    cellRow(qvxType, "sbBufferSize", "2,1,1,1");
+    cellRow(qvxType, "label_6", "2,2,1,1");
+    cellRow(qvxType, "label_2", "3,0,1,1");
+    cellRow(qvxType, "cmbConvertion", "3,1,1,3");
+    cellRow(qvxType, "label_3", "0,0,1,1");
+    cellRow(qvxType, "leConvertor", "0,1,1,1");
+    cellRow(qvxType, "pbBrowseConvertor", "0,2,1,1");
+    cellRow(qvxType, "labelDownload", "1,0,1,3");
 }
 
 void TestQvxReaderForm::betaNoticeIsBlue()
 {
-    auto* label = m_qvx.form->findChild<QLabel*>("label_4");
+    auto* label = qvx()->findChild<QLabel*>("label_4");
     QVERIFY(label);
     const QString text = label->text();
     QVERIFY(text.startsWith(betaStart + betaText));
@@ -254,28 +191,18 @@ void TestQvxReaderForm::betaNoticeIsBlue()
 
 void TestQvxReaderForm::bufferSizeRange_data()
 {
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<int>("shown");
-    QTest::newRow("top") << "999" << 999;
-    QTest::newRow("over") << "1000" << 100;
-    QTest::newRow("zero") << "0" << 1;
-    QTest::newRow("fraction") << "7.5" << 75;
+    FormChecks::addBufferSizeColumns();
+    FormChecks::bufferSizeRows(qvxType);
 }
 
 void TestQvxReaderForm::bufferSizeRange()
 {
-    QFETCH(QString, typed);
-    QFETCH(int, shown);
-    FormHarness::Built built = FormHarness::build(qvxType);
-    auto* box = built.form->findChild<QSpinBox*>("sbBufferSize");
-    QVERIFY(box);
-    QCOMPARE(box->value(), 1);
-    QCOMPARE(FormChecks::typeIntoSpinBox(box, typed), shown);
+    QCOMPARE(FormChecks::verifyBufferSizeRow(), QString());
 }
 
 void TestQvxReaderForm::converterNoteHasFourLinesAndOneLink()
 {
-    auto* label = m_qvx.form->findChild<QLabel*>("labelDownload");
+    auto* label = qvx()->findChild<QLabel*>("labelDownload");
     QVERIFY(label);
     QTextDocument doc;
     doc.setHtml(label->text());
@@ -321,10 +248,7 @@ void TestQvxReaderForm::linkActivationChangesNothing()
 
 void TestQvxReaderForm::buttonsChangeNothing()
 {
-    FormHarness::Built built = FormHarness::build(qvxType);
-    built.panel->show();
-    QVERIFY(QTest::qWaitForWindowExposed(built.panel.get()));
-    QCOMPARE(FormChecks::clicksChangeNothing(built.form, {"pbBrowse", "pbBrowseConvertor"}),
+    QCOMPARE(FormChecks::clicksChangeNothing(qvxType, {"pbBrowse", "pbBrowseConvertor"}),
              QString());
 }
 
@@ -343,22 +267,10 @@ void TestQvxReaderForm::missingTranslationShowsSource()
     QVERIFY(recorder.contexts().contains(qvxForm));
 }
 
-void TestQvxReaderForm::spacerSizes_data()
+void TestQvxReaderForm::spacerRows() const
 {
-    QTest::addColumn<QString>("type");
-    QTest::addColumn<QString>("holder");
-    QTest::addColumn<QStringList>("spacers");
-    QTest::newRow("scrollAreaWidgetContents")
-        << qvxType << "scrollAreaWidgetContents" << QStringList{"179x20 wide", "20x224 tall"};
-    QTest::newRow("tab_2") << qvxType << "tab_2" << QStringList{"20x256 tall"};
-}
-
-void TestQvxReaderForm::spacerSizes()
-{
-    QFETCH(QString, type);
-    QFETCH(QString, holder);
-    QFETCH(QStringList, spacers);
-    QCOMPARE(FormChecks::spacers(m_qvx.form, holder), spacers);
+    FormChecks::spacerRow(qvxType, "scrollAreaWidgetContents", {"179x20 wide", "20x224 tall"});
+    FormChecks::spacerRow(qvxType, "tab_2", {"20x256 tall"});
 }
 
 QTEST_MAIN(TestQvxReaderForm)

@@ -31,7 +31,7 @@ QVariant policy(QSizePolicy::Policy h, QSizePolicy::Policy v, int horizontalStre
     return QVariant::fromValue(p);
 }
 
-FormChecks::UiForm uiFor(const QString& formName)
+FormChecks::UiForm makeUi(const QString& formName)
 {
     if (formName == reportForm)
         return FormChecks::uiForm<Ui::interface_actionWriteReportClass>();
@@ -40,97 +40,42 @@ FormChecks::UiForm uiFor(const QString& formName)
 
 } // namespace
 
-class TestReportDocForms : public QObject {
+class TestReportDocForms : public FormChecks::FormTest {
     Q_OBJECT
 
+public:
+    TestReportDocForms() : FormTest({{reportType, reportForm}, {docType, docForm}}) {}
+
+protected:
+    FormChecks::UiForm uiFor(const QString& formName) const override { return makeUi(formName); }
+    void setupRows() const override;
+    void layoutRows() const override;
+    void cellRows() const override;
+    void spacerRows() const override;
+
 private slots:
-    void initTestCase();
-
-    void panel_data();
-    void panel();
-    void setupAndTranslation_data();
-    void setupAndTranslation();
-
     void reportFacts_data();
     void reportFacts();
     void docFacts_data();
     void docFacts();
-    void layouts_data();
-    void layouts();
-    void gridCells_data();
-    void gridCells();
-    void spacerSizes_data();
-    void spacerSizes();
     void docSpacer();
     void noToolTipsAllEnabledVisible_data();
     void noToolTipsAllEnabledVisible();
 
     void templateTakesTypedText();
     void retranslateKeepsEntries();
-    void imageModeCombo();
-    void checkBoxesAreIndependent();
     void buttonsChangeNothing_data();
     void buttonsChangeNothing();
-
-private:
-    FormHarness::Built m_report;
-    FormHarness::Built m_doc;
 };
 
-void TestReportDocForms::initTestCase()
+void TestReportDocForms::setupRows() const
 {
-    QVERIFY(FormHarness::plugin());
-    m_report = FormHarness::build(reportType);
-    m_doc = FormHarness::build(docType);
-    QVERIFY(m_report.form);
-    QVERIFY(m_doc.form);
-}
-
-void TestReportDocForms::panel_data()
-{
-    QTest::addColumn<QString>("type");
-    QTest::addColumn<QString>("form");
-    QTest::newRow("report") << reportType << reportForm;
-    QTest::newRow("doc") << docType << docForm;
-}
-
-void TestReportDocForms::panel()
-{
-    QFETCH(QString, type);
-    QFETCH(QString, form);
-    QCOMPARE(FormChecks::checkPanel(type, form), QString());
-    QCOMPARE(FormChecks::contextsWhileBuilding(type), QStringList{form});
-}
-
-void TestReportDocForms::setupAndTranslation_data()
-{
-    QTest::addColumn<QString>("form");
-    QTest::addColumn<QString>("title");
-    QTest::addColumn<QSize>("size");
     // The report writer's title is not its object name.
-    QTest::newRow("report") << reportForm << QStringLiteral("interface_actionWriteReport")
-                            << QSize(636, 311);
-    QTest::newRow("doc") << docForm << QStringLiteral("Interface_ActionWriteDoc")
-                         << QSize(653, 245);
-}
-
-void TestReportDocForms::setupAndTranslation()
-{
-    QFETCH(QString, form);
-    QFETCH(QString, title);
-    QFETCH(QSize, size);
-    FormChecks::UiForm ui = uiFor(form);
-    QWidget w;
-    ui.setupUi(&w);
-    QCOMPARE(w.objectName(), form);
-    QCOMPARE(w.windowTitle(), title);
-    QCOMPARE(w.size(), size);
-    QCOMPARE(FormHarness::checkCombosAtFirstItem(&w), QString());
-
-    const QMap<QString, QString> afterSetup = FormChecks::snapshot(&w);
-    ui.retranslateUi(&w);
-    ui.retranslateUi(&w);
-    QCOMPARE(FormChecks::snapshot(&w), afterSetup);
+    FormChecks::setupRow("report", reportForm, QStringLiteral("interface_actionWriteReport"),
+                         QSize(636, 311));
+    FormChecks::setupRow("doc", docForm, docForm, QSize(653, 245), "cmbImgMode",
+                         {QStringLiteral("..as a link to an external file."),
+                          QStringLiteral("..inside the .docx or .pptx file.")});
 }
 
 void TestReportDocForms::reportFacts_data()
@@ -160,7 +105,8 @@ void TestReportDocForms::reportFacts_data()
 
 void TestReportDocForms::reportFacts()
 {
-    QCOMPARE(FormHarness::verifyFact(m_report.form), QString());
+    QCOMPARE(FormHarness::verifyFact(form(reportType)), QString());
+    QVERIFY(!form(reportType)->findChild<QTableView*>("tableView")->model());
 }
 
 void TestReportDocForms::docFacts_data()
@@ -221,89 +167,65 @@ void TestReportDocForms::docFacts_data()
 
 void TestReportDocForms::docFacts()
 {
-    QCOMPARE(FormHarness::verifyFact(m_doc.form), QString());
+    QCOMPARE(FormHarness::verifyFact(form(docType)), QString());
 }
 
-void TestReportDocForms::layouts_data()
+void TestReportDocForms::layoutRows() const
 {
-    QTest::addColumn<QString>("type");
-    QTest::addColumn<QString>("layout");
-    QTest::addColumn<QString>("setting");
-    QTest::addColumn<int>("expected");
-    auto row = [](const QString& type, const char* layout, const char* setting, int expected) {
-        QTest::addRow("%s %s.%s", qPrintable(type), layout, setting)
-            << type << QString::fromLatin1(layout) << QString::fromLatin1(setting) << expected;
-    };
-    row(reportType, "gridLayout", "vspacing", 3);
-    row(reportType, "widget", "spacing", 6);
+    using FormChecks::layoutRow;
+    layoutRow(reportType, "gridLayout", "vspacing", 3);
+    layoutRow(reportType, "widget", "spacing", 6);
     for (const char* side : {"left", "top", "right", "bottom"})
-        row(reportType, "widget", side, 0);
-    row(reportType, "widget", "count", 3);
+        layoutRow(reportType, "widget", side, 0);
+    layoutRow(reportType, "widget", "count", 3);
 
-    row(docType, "verticalLayout_2", "spacing", 6);
+    layoutRow(docType, "verticalLayout_2", "spacing", 6);
     for (const char* side : {"left", "top", "right", "bottom"})
-        row(docType, "verticalLayout_2", side, 0);
-    row(docType, "verticalLayout_2", "count", 1);
-    row(docType, "gridLayout", "vspacing", 3);
-    row(docType, "verticalLayout_4", "spacing", 6);
-    row(docType, "verticalLayout_4", "count", 3);
-    row(docType, "groupBox", "spacing", 3);
-    row(docType, "groupBox", "count", 2);
-    row(docType, "groupBox_2", "count", 2);
+        layoutRow(docType, "verticalLayout_2", side, 0);
+    layoutRow(docType, "verticalLayout_2", "count", 1);
+    layoutRow(docType, "gridLayout", "vspacing", 3);
+    layoutRow(docType, "verticalLayout_4", "spacing", 6);
+    layoutRow(docType, "verticalLayout_4", "count", 3);
+    layoutRow(docType, "groupBox", "spacing", 3);
+    layoutRow(docType, "groupBox", "count", 2);
+    layoutRow(docType, "groupBox_2", "count", 2);
 }
 
-void TestReportDocForms::layouts()
+void TestReportDocForms::cellRows() const
 {
-    QFETCH(QString, type);
-    QFETCH(QString, layout);
-    QFETCH(QString, setting);
-    QFETCH(int, expected);
-    QWidget* form = type == reportType ? m_report.form : m_doc.form;
-    QCOMPARE(FormChecks::layoutValue(form, layout, setting), QString::number(expected));
-}
-
-void TestReportDocForms::gridCells_data()
-{
-    QTest::addColumn<QString>("type");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("cell");
-    auto row = [](const QString& type, const char* name, const char* cell) {
-        QTest::addRow("%s %s", qPrintable(type), name)
-            << type << QString::fromLatin1(name) << QString::fromLatin1(cell);
-    };
-    row(reportType, "label_2", "0,0,1,1");
-    row(reportType, "cbTemplate", "0,1,1,2");
-    row(reportType, "label", "1,0,1,1");
-    row(reportType, "leOutput", "1,1,1,1");
-    row(reportType, "pbOutput", "1,2,1,1");
-    row(reportType, "widget", "2,0,1,3");
-    row(reportType, "tableView", "3,0,1,3");
-    row(docType, "label", "0,0,1,1");
-    row(docType, "pbInputFile", "0,1,1,1");
-    row(docType, "pbOutputFile", "1,1,1,1");
-    row(docType, "pbMarkers", "2,1,1,1");
-    row(docType, "label_4", "3,0,1,1");
-    row(docType, "pbMarkersImg", "3,1,1,1");
-    row(docType, "pbOpenCleaner", "4,0,1,2");
-}
-
-void TestReportDocForms::gridCells()
-{
-    QFETCH(QString, type);
-    QFETCH(QString, name);
-    QFETCH(QString, cell);
-    QWidget* form = type == reportType ? m_report.form : m_doc.form;
-    QCOMPARE(FormChecks::gridCell(form, name), cell);
+    using FormChecks::cellRow;
+    cellRow(reportType, "label_2", "0,0,1,1");
+    cellRow(reportType, "cbTemplate", "0,1,1,2");
+    cellRow(reportType, "label", "1,0,1,1");
+    cellRow(reportType, "leOutput", "1,1,1,1");
+    cellRow(reportType, "pbOutput", "1,2,1,1");
+    cellRow(reportType, "widget", "2,0,1,3");
+    cellRow(reportType, "tableView", "3,0,1,3");
+    cellRow(docType, "label", "0,0,1,1");
+    cellRow(docType, "pbInputFile", "0,1,1,1");
+    cellRow(docType, "label_2", "1,0,1,1");
+    cellRow(docType, "pbOutputFile", "1,1,1,1");
+    cellRow(docType, "label_3", "2,0,1,1");
+    cellRow(docType, "pbMarkers", "2,1,1,1");
+    cellRow(docType, "label_4", "3,0,1,1");
+    cellRow(docType, "pbMarkersImg", "3,1,1,1");
+    cellRow(docType, "pbOpenCleaner", "4,0,1,2");
 }
 
 void TestReportDocForms::docSpacer()
 {
-    QCOMPARE(FormChecks::gridItemAt(m_doc.form, "gridLayout", 5, 0), QStringLiteral("spacer"));
+    QWidget* doc = form(docType);
+    QCOMPARE(FormChecks::gridItemAt(doc, "gridLayout", 5, 0), QStringLiteral("spacer"));
+    // The report table takes the height left by the rows above it.
+    QWidget* report = form(reportType);
+    auto* table = report->findChild<QTableView*>("tableView");
+    QVERIFY(table);
+    QCOMPARE(table->sizePolicy().verticalPolicy(), QSizePolicy::Expanding);
 }
 
 void TestReportDocForms::noToolTipsAllEnabledVisible_data()
 {
-    panel_data();
+    addPanelRows();
 }
 
 void TestReportDocForms::noToolTipsAllEnabledVisible()
@@ -366,71 +288,31 @@ void TestReportDocForms::retranslateKeepsEntries()
     QVERIFY(!docWidget.findChild<QCheckBox*>("cbProcessCR")->isChecked());
 }
 
-void TestReportDocForms::imageModeCombo()
-{
-    FormChecks::UiForm doc = uiFor(docForm);
-    QWidget w;
-    doc.setupUi(&w);
-    doc.retranslateUi(&w);
-    auto* combo = w.findChild<QComboBox*>("cmbImgMode");
-    QVERIFY(combo);
-    QCOMPARE(combo->count(), 2);
-    QCOMPARE(combo->currentText(), QStringLiteral("..as a link to an external file."));
-    QCOMPARE(combo->itemText(1), QStringLiteral("..inside the .docx or .pptx file."));
-}
-
-void TestReportDocForms::checkBoxesAreIndependent()
-{
-    FormHarness::Built built = FormHarness::build(docType);
-    QCOMPARE(FormHarness::checkIndependent(built.form, {"cbReplaceLF"}, {"cbProcessCR"}),
-             QString());
-    QCOMPARE(FormHarness::checkIndependent(built.form, {"cbProcessCR"}, {"cbReplaceLF"}),
-             QString());
-}
-
 void TestReportDocForms::buttonsChangeNothing_data()
 {
     QTest::addColumn<QString>("type");
     QTest::addColumn<QStringList>("buttons");
     QTest::newRow("report") << reportType
                             << QStringList{"pbOutput", "pbOpenOutputFile", "pbDownload"};
-    QTest::newRow("doc") << docType
-                         << QStringList{"pbInputFile", "pbOutputFile", "pbMarkers", "pbMarkersImg",
-                                        "pbOpenCleaner"};
+    // The two check boxes toggle only themselves.
+    QTest::newRow("doc") << docType << QStringList{"pbInputFile",  "pbOutputFile",  "pbMarkers",
+                                                   "pbMarkersImg", "pbOpenCleaner", "cbReplaceLF",
+                                                   "cbProcessCR"};
 }
 
 void TestReportDocForms::buttonsChangeNothing()
 {
     QFETCH(QString, type);
     QFETCH(QStringList, buttons);
-    FormHarness::Built built = FormHarness::build(type);
-    QVERIFY(built.form);
-    built.panel->show();
-    QVERIFY(QTest::qWaitForWindowExposed(built.panel.get()));
-    QCOMPARE(FormChecks::clicksChangeNothing(built.form, buttons), QString());
-    if (type == reportType)
-        QVERIFY(!built.form->findChild<QTableView*>("tableView")->model());
+    // The table stays without a model, too.
+    QCOMPARE(FormChecks::clicksChangeNothing(type, buttons), QString());
 }
 
-void TestReportDocForms::spacerSizes_data()
+void TestReportDocForms::spacerRows() const
 {
-    QTest::addColumn<QString>("type");
-    QTest::addColumn<QString>("holder");
-    QTest::addColumn<QStringList>("spacers");
-    QTest::newRow("scrollAreaWidgetContents_2")
-        << docType << "scrollAreaWidgetContents_2" << QStringList{"20x18 tall"};
-    QTest::newRow("scrollAreaWidgetContents")
-        << docType << "scrollAreaWidgetContents" << QStringList{"20x40 tall"};
-    QTest::newRow("interface_actionWriteReportClass")
-        << reportType << "interface_actionWriteReportClass" << QStringList{};
-}
-
-void TestReportDocForms::spacerSizes()
-{
-    QFETCH(QString, type);
-    QFETCH(QString, holder);
-    QFETCH(QStringList, spacers);
-    QCOMPARE(FormChecks::spacers(type == reportType ? m_report.form : m_doc.form, holder), spacers);
+    FormChecks::spacerRow(docType, "scrollAreaWidgetContents_2", {"20x18 tall"});
+    FormChecks::spacerRow(docType, "scrollAreaWidgetContents", {"20x40 tall"});
+    FormChecks::spacerRow(reportType, reportForm, {});
 }
 
 QTEST_MAIN(TestReportDocForms)

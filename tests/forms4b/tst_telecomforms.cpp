@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QSizePolicy>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 
@@ -53,7 +54,7 @@ QVariant policy(QSizePolicy::Policy h, QSizePolicy::Policy v)
     return QVariant::fromValue(QSizePolicy(h, v));
 }
 
-FormChecks::UiForm uiFor(const QString& formName)
+FormChecks::UiForm makeUi(const QString& formName)
 {
     if (formName == asnForm)
         return FormChecks::uiForm<Ui::interface_asn1CDRDecoder>();
@@ -87,109 +88,52 @@ QVector<Fact> decoderFacts(const QString& form, const QStringList& extract)
     };
 }
 
-QWidget* formOf(const QString& type, QWidget* asn, QWidget* antenna, QWidget* bts)
-{
-    return type == asnType ? asn : type == antennaType ? antenna : bts;
-}
-
 } // namespace
 
-class TestTelecomForms : public QObject {
+class TestTelecomForms : public FormChecks::FormTest {
     Q_OBJECT
 
+public:
+    TestTelecomForms()
+        : FormTest({{asnType, asnForm}, {antennaType, antennaForm}, {btsType, btsForm}})
+    {
+    }
+
+protected:
+    FormChecks::UiForm uiFor(const QString& formName) const override { return makeUi(formName); }
+    void setupRows() const override;
+    void layoutRows() const override;
+    void cellRows() const override;
+    void spacerRows() const override;
+
 private slots:
-    void initTestCase();
-
-    void panel_data();
-    void panel();
-    void setupAndTranslation_data();
-    void setupAndTranslation();
-
+    void onlyTheCallRecordDecoderHasTabs_data() { addPanelRows(); }
+    void onlyTheCallRecordDecoderHasTabs();
     void asnFacts_data();
     void asnFacts();
     void btsFacts_data();
     void btsFacts();
     void antennaFacts_data();
     void antennaFacts();
-    void layouts_data();
-    void layouts();
-    void gridCells_data();
-    void gridCells();
-    void spacerSizes_data();
-    void spacerSizes();
     void spacers();
 
     void widgetsChangeNothing_data();
     void widgetsChangeNothing();
-    void checkBoxesAreIndependent();
-
-private:
-    FormHarness::Built m_asn;
-    FormHarness::Built m_antenna;
-    FormHarness::Built m_bts;
 };
 
-void TestTelecomForms::initTestCase()
+void TestTelecomForms::setupRows() const
 {
-    QVERIFY(FormHarness::plugin());
-    m_asn = FormHarness::build(asnType);
-    m_antenna = FormHarness::build(antennaType);
-    m_bts = FormHarness::build(btsType);
-    QVERIFY(m_asn.form);
-    QVERIFY(m_antenna.form);
-    QVERIFY(m_bts.form);
+    using FormChecks::setupRow;
+    setupRow("asn1 devices", asnForm, asnForm, QSize(552, 230), "cbDevice", devices);
+    setupRow("asn1 file source", asnForm, asnForm, QSize(552, 230), "cmbFileName", fileSources);
+    setupRow("antenna", antennaForm, antennaForm, QSize(499, 247), "cmbExtract", antennaTables);
+    setupRow("bts", btsForm, btsForm, QSize(400, 300), "cmbExtract", sections);
 }
 
-void TestTelecomForms::panel_data()
-{
-    QTest::addColumn<QString>("type");
-    QTest::addColumn<QString>("form");
-    QTest::newRow("asn1") << asnType << asnForm;
-    QTest::newRow("antenna") << antennaType << antennaForm;
-    QTest::newRow("bts") << btsType << btsForm;
-}
-
-void TestTelecomForms::panel()
+void TestTelecomForms::onlyTheCallRecordDecoderHasTabs()
 {
     QFETCH(QString, type);
-    QFETCH(QString, form);
-    QCOMPARE(FormChecks::checkPanel(type, form), QString());
-    QCOMPARE(FormChecks::contextsWhileBuilding(type), QStringList{form});
-    FormHarness::Built built = FormHarness::build(type);
-    QCOMPARE(FormHarness::checkCombosAtFirstItem(built.form), QString());
-}
-
-void TestTelecomForms::setupAndTranslation_data()
-{
-    QTest::addColumn<QString>("form");
-    QTest::addColumn<QSize>("size");
-    QTest::addColumn<QString>("combo");
-    QTest::addColumn<QStringList>("items");
-    QTest::newRow("asn1 devices") << asnForm << QSize(552, 230) << "cbDevice" << devices;
-    QTest::newRow("asn1 file source") << asnForm << QSize(552, 230) << "cmbFileName" << fileSources;
-    QTest::newRow("antenna") << antennaForm << QSize(499, 247) << "cmbExtract" << antennaTables;
-    QTest::newRow("bts") << btsForm << QSize(400, 300) << "cmbExtract" << sections;
-}
-
-void TestTelecomForms::setupAndTranslation()
-{
-    QFETCH(QString, form);
-    QFETCH(QSize, size);
-    QFETCH(QString, combo);
-    QFETCH(QStringList, items);
-    FormChecks::UiForm ui = uiFor(form);
-    QWidget w;
-    ui.setupUi(&w);
-    QCOMPARE(w.objectName(), form);
-    QCOMPARE(w.windowTitle(), form);
-    QCOMPARE(w.size(), size);
-
-    const QMap<QString, QString> afterSetup = FormChecks::snapshot(&w);
-    ui.retranslateUi(&w);
-    ui.retranslateUi(&w);
-    QCOMPARE(FormChecks::snapshot(&w), afterSetup);
-    QCOMPARE(FormHarness::checkFact(&w, {combo, "QComboBox", "items", items}), QString());
-    QCOMPARE(FormHarness::checkFact(&w, {combo, "QComboBox", "currentIndex", 0}), QString());
+    QCOMPARE(form(type)->findChild<QTabWidget*>() != nullptr, type == asnType);
 }
 
 void TestTelecomForms::asnFacts_data()
@@ -245,8 +189,8 @@ void TestTelecomForms::asnFacts_data()
 
 void TestTelecomForms::asnFacts()
 {
-    QCOMPARE(FormHarness::verifyFact(m_asn.form), QString());
-    QVERIFY(!m_asn.form->findChild<QTableView*>("tableView")->model());
+    QCOMPARE(FormHarness::verifyFact(form(asnType)), QString());
+    QVERIFY(!form(asnType)->findChild<QTableView*>("tableView")->model());
 }
 
 void TestTelecomForms::btsFacts_data()
@@ -257,7 +201,7 @@ void TestTelecomForms::btsFacts_data()
 
 void TestTelecomForms::btsFacts()
 {
-    QCOMPARE(FormHarness::verifyFact(m_bts.form), QString());
+    QCOMPARE(FormHarness::verifyFact(form(btsType)), QString());
 }
 
 void TestTelecomForms::antennaFacts_data()
@@ -268,97 +212,65 @@ void TestTelecomForms::antennaFacts_data()
 
 void TestTelecomForms::antennaFacts()
 {
-    QCOMPARE(FormHarness::verifyFact(m_antenna.form), QString());
+    QCOMPARE(FormHarness::verifyFact(form(antennaType)), QString());
 }
 
-void TestTelecomForms::layouts_data()
+void TestTelecomForms::layoutRows() const
 {
-    QTest::addColumn<QString>("type");
-    QTest::addColumn<QString>("layout");
-    QTest::addColumn<QString>("setting");
-    QTest::addColumn<int>("expected");
-    auto row = [](const QString& type, const QString& layout, const char* setting, int expected) {
-        QTest::addRow("%s %s.%s", qPrintable(type), qPrintable(layout), setting)
-            << type << layout << QString::fromLatin1(setting) << expected;
-    };
-    row(asnType, asnForm, "spacing", 6);
+    using FormChecks::layoutRow;
+    layoutRow(asnType, asnForm, "spacing", 6);
     for (const char* side : {"left", "top", "right", "bottom"})
-        row(asnType, asnForm, side, 0);
-    row(asnType, asnForm, "count", 1);
-    row(asnType, "tab", "hspacing", 6);
-    row(asnType, "tab", "vspacing", 3);
-    row(asnType, "tab", "top", 3);
-    row(asnType, "tab", "bottom", 0);
-    row(asnType, "groupBox1", "spacing", 5);
-    row(asnType, "groupBox1", "top", 3);
-    row(asnType, "groupBox1", "bottom", 3);
-    row(asnType, "groupBox1", "count", 3);
-    row(asnType, "tab_2", "spacing", 3);
-    row(asnType, "tab_2", "top", 5);
-    row(asnType, "tab_2", "bottom", 0);
-    row(asnType, "tab_2", "count", 4); // three check boxes and the spacer
-    row(btsType, btsForm, "hspacing", 6);
-    row(btsType, btsForm, "vspacing", 6);
+        layoutRow(asnType, asnForm, side, 0);
+    layoutRow(asnType, asnForm, "count", 1);
+    layoutRow(asnType, "tab", "hspacing", 6);
+    layoutRow(asnType, "tab", "vspacing", 3);
+    layoutRow(asnType, "tab", "top", 3);
+    layoutRow(asnType, "tab", "bottom", 0);
+    layoutRow(asnType, "groupBox1", "spacing", 5);
+    layoutRow(asnType, "groupBox1", "top", 3);
+    layoutRow(asnType, "groupBox1", "bottom", 3);
+    layoutRow(asnType, "groupBox1", "count", 3);
+    layoutRow(asnType, "tab_2", "spacing", 3);
+    layoutRow(asnType, "tab_2", "top", 5);
+    layoutRow(asnType, "tab_2", "bottom", 0);
+    layoutRow(asnType, "tab_2", "count", 4); // three check boxes and the spacer
+    layoutRow(btsType, btsForm, "hspacing", 6);
+    layoutRow(btsType, btsForm, "vspacing", 6);
     for (const char* side : {"left", "top", "right", "bottom"})
-        row(btsType, btsForm, side, 11);
-    row(antennaType, antennaForm, "hspacing", 6);
-    row(antennaType, antennaForm, "vspacing", 6);
-    row(antennaType, antennaForm, "top", 7);
-    row(antennaType, antennaForm, "bottom", 0);
+        layoutRow(btsType, btsForm, side, 11);
+    layoutRow(antennaType, antennaForm, "hspacing", 6);
+    layoutRow(antennaType, antennaForm, "vspacing", 6);
+    layoutRow(antennaType, antennaForm, "top", 7);
+    layoutRow(antennaType, antennaForm, "bottom", 0);
 }
 
-void TestTelecomForms::layouts()
+void TestTelecomForms::cellRows() const
 {
-    QFETCH(QString, type);
-    QFETCH(QString, layout);
-    QFETCH(QString, setting);
-    QFETCH(int, expected);
-    QWidget* form = formOf(type, m_asn.form, m_antenna.form, m_bts.form);
-    QCOMPARE(FormChecks::layoutValue(form, layout, setting), QString::number(expected));
-}
-
-void TestTelecomForms::gridCells_data()
-{
-    QTest::addColumn<QString>("type");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("cell");
-    auto row = [](const QString& type, const char* name, const char* cell) {
-        QTest::addRow("%s %s", qPrintable(type), name)
-            << type << QString::fromLatin1(name) << QString::fromLatin1(cell);
-    };
-    row(asnType, "groupBox1", "0,0,1,5");
-    row(asnType, "label_2", "1,0,1,1");
-    row(asnType, "cbDevice", "1,1,1,1");
-    row(asnType, "pbAdd", "1,3,1,1");
-    row(asnType, "pbRemove", "1,4,1,1");
-    row(asnType, "tableView", "2,0,1,5");
+    using FormChecks::cellRow;
+    cellRow(asnType, "groupBox1", "0,0,1,5");
+    cellRow(asnType, "label_2", "1,0,1,1");
+    cellRow(asnType, "cbDevice", "1,1,1,1");
+    cellRow(asnType, "pbAdd", "1,3,1,1");
+    cellRow(asnType, "pbRemove", "1,4,1,1");
+    cellRow(asnType, "tableView", "2,0,1,5");
     for (const QString& type : {btsType, antennaType}) {
-        row(type, "label", "0,0,1,1");
-        row(type, "leFile", "0,1,1,1");
-        row(type, "pbBrowse", "0,2,1,1");
-        row(type, "label_2", "1,0,1,1");
-        row(type, "cmbExtract", "1,1,1,2");
-        row(type, "cbDisplayfiles", "2,0,1,3");
+        cellRow(type, "label", "0,0,1,1");
+        cellRow(type, "leFile", "0,1,1,1");
+        cellRow(type, "pbBrowse", "0,2,1,1");
+        cellRow(type, "label_2", "1,0,1,1");
+        cellRow(type, "cmbExtract", "1,1,1,2");
+        cellRow(type, "cbDisplayfiles", "2,0,1,3");
     }
-}
-
-void TestTelecomForms::gridCells()
-{
-    QFETCH(QString, type);
-    QFETCH(QString, name);
-    QFETCH(QString, cell);
-    QWidget* form = formOf(type, m_asn.form, m_antenna.form, m_bts.form);
-    QCOMPARE(FormChecks::gridCell(form, name), cell);
 }
 
 void TestTelecomForms::spacers()
 {
     // Between the device list and the buttons, pushing these to the right.
-    QCOMPARE(FormChecks::gridItemAt(m_asn.form, "gridLayout", 1, 2), QStringLiteral("spacer"));
+    QCOMPARE(FormChecks::gridItemAt(form(asnType), "gridLayout", 1, 2), QStringLiteral("spacer"));
     // Across all three columns below the check box.
-    for (QWidget* form : {m_bts.form, m_antenna.form}) {
+    for (const QString& type : {btsType, antennaType}) {
         for (int column = 0; column < 3; ++column)
-            QCOMPARE(FormChecks::gridItemAt(form, "gridLayout", 3, column),
+            QCOMPARE(FormChecks::gridItemAt(form(type), "gridLayout", 3, column),
                      QStringLiteral("spacer"));
     }
 }
@@ -367,54 +279,30 @@ void TestTelecomForms::widgetsChangeNothing_data()
 {
     QTest::addColumn<QString>("type");
     QTest::addColumn<QStringList>("buttons");
-    QTest::newRow("asn1") << asnType << QStringList{"pbAdd", "pbRemove", "pbBrowse"};
-    QTest::newRow("antenna") << antennaType << QStringList{"pbBrowse"};
-    QTest::newRow("bts") << btsType << QStringList{"pbBrowse"};
+    // Each check box toggles only itself; the table stays without a model.
+    QTest::newRow("asn1") << asnType << QStringList{"pbAdd",
+                                                    "pbRemove",
+                                                    "pbBrowse",
+                                                    "cbDisplayCDR",
+                                                    "cbContinueWhenErrors",
+                                                    "cbAllowSpace"};
+    QTest::newRow("antenna") << antennaType << QStringList{"pbBrowse", "cbDisplayfiles"};
+    QTest::newRow("bts") << btsType << QStringList{"pbBrowse", "cbDisplayfiles"};
 }
 
 void TestTelecomForms::widgetsChangeNothing()
 {
     QFETCH(QString, type);
     QFETCH(QStringList, buttons);
-    FormHarness::Built built = FormHarness::build(type);
-    built.panel->show();
-    QVERIFY(QTest::qWaitForWindowExposed(built.panel.get()));
-    QCOMPARE(FormChecks::clicksChangeNothing(built.form, buttons), QString());
-    if (auto* table = built.form->findChild<QTableView*>("tableView"))
-        QVERIFY(!table->model());
+    QCOMPARE(FormChecks::clicksChangeNothing(type, buttons), QString());
 }
 
-void TestTelecomForms::checkBoxesAreIndependent()
+void TestTelecomForms::spacerRows() const
 {
-    FormHarness::Built built = FormHarness::build(asnType);
-    const QStringList boxes = {"cbDisplayCDR", "cbContinueWhenErrors", "cbAllowSpace"};
-    for (const QString& box : boxes) {
-        QStringList others = boxes;
-        others.removeAll(box);
-        QCOMPARE(FormHarness::checkIndependent(built.form, {box}, others), QString());
-    }
-}
-
-void TestTelecomForms::spacerSizes_data()
-{
-    QTest::addColumn<QString>("type");
-    QTest::addColumn<QString>("holder");
-    QTest::addColumn<QStringList>("spacers");
-    QTest::newRow("tab") << asnType << "tab" << QStringList{"9x20 wide"};
-    QTest::newRow("tab_2") << asnType << "tab_2" << QStringList{"20x137 tall"};
-    QTest::newRow("Interface_ActionBTSDecoder")
-        << btsType << "Interface_ActionBTSDecoder" << QStringList{"375x184 tall"};
-    QTest::newRow("Interface_ActionAntenna196Decoder")
-        << antennaType << "Interface_ActionAntenna196Decoder" << QStringList{"435x40 tall"};
-}
-
-void TestTelecomForms::spacerSizes()
-{
-    QFETCH(QString, type);
-    QFETCH(QString, holder);
-    QFETCH(QStringList, spacers);
-    QCOMPARE(FormChecks::spacers(formOf(type, m_asn.form, m_antenna.form, m_bts.form), holder),
-             spacers);
+    FormChecks::spacerRow(asnType, "tab", {"9x20 wide"});
+    FormChecks::spacerRow(asnType, "tab_2", {"20x137 tall"});
+    FormChecks::spacerRow(btsType, btsForm, {"375x184 tall"});
+    FormChecks::spacerRow(antennaType, antennaForm, {"435x40 tall"});
 }
 
 QTEST_MAIN(TestTelecomForms)
