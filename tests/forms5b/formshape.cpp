@@ -26,56 +26,56 @@ QString policy(const QSizePolicy& p)
 
 QString widgetLine(QWidget* w, int detail)
 {
-    QStringList parts{QLatin1String(w->metaObject()->className())};
+    QStringList fields{QLatin1String(w->metaObject()->className())};
     if (detail & WithObjectNames)
-        parts << w->objectName();
-    parts << QStringLiteral("policy=") + policy(w->sizePolicy());
-    parts << QStringLiteral("min=%1x%2").arg(w->minimumWidth()).arg(w->minimumHeight());
-    parts << QStringLiteral("max=%1x%2").arg(w->maximumWidth()).arg(w->maximumHeight());
+        fields << w->objectName();
+    fields << QStringLiteral("policy=") + policy(w->sizePolicy());
+    fields << QStringLiteral("min=%1x%2").arg(w->minimumWidth()).arg(w->minimumHeight());
+    fields << QStringLiteral("max=%1x%2").arg(w->maximumWidth()).arg(w->maximumHeight());
     if (!w->styleSheet().isEmpty())
-        parts << QStringLiteral("style=") + w->styleSheet();
+        fields << QStringLiteral("style=") + w->styleSheet();
     if (auto* b = qobject_cast<QAbstractButton*>(w)) {
         if (b->isCheckable())
-            parts << QStringLiteral("checked=%1").arg(b->isChecked());
+            fields << QStringLiteral("checked=%1").arg(b->isChecked());
         if (detail & WithTexts)
-            parts << QStringLiteral("text=") + b->text();
+            fields << QStringLiteral("text=") + b->text();
     } else if (auto* l = qobject_cast<QLabel*>(w)) {
-        parts << QStringLiteral("format=%1").arg(l->textFormat());
+        fields << QStringLiteral("format=%1").arg(l->textFormat());
         if (detail & WithTexts)
-            parts << QStringLiteral("text=") + l->text();
+            fields << QStringLiteral("text=") + l->text();
     } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
         if (detail & WithTexts)
-            parts << QStringLiteral("title=") + g->title();
+            fields << QStringLiteral("title=") + g->title();
     } else if (auto* c = qobject_cast<QComboBox*>(w)) {
-        parts << QStringLiteral("editable=%1 frame=%2 current=%3")
-                     .arg(c->isEditable())
-                     .arg(c->hasFrame())
-                     .arg(c->currentIndex());
+        fields << QStringLiteral("editable=%1 frame=%2 current=%3")
+                      .arg(c->isEditable())
+                      .arg(c->hasFrame())
+                      .arg(c->currentIndex());
         if (detail & WithTexts) {
             QStringList items;
             for (int i = 0; i < c->count(); ++i)
                 items << c->itemText(i);
-            parts << QStringLiteral("items=") + items.join(QLatin1Char('|'));
+            fields << QStringLiteral("items=") + items.join(QLatin1Char('|'));
         }
     } else if (auto* s = qobject_cast<QSpinBox*>(w)) {
-        parts << QStringLiteral("range=%1..%2 value=%3")
-                     .arg(s->minimum())
-                     .arg(s->maximum())
-                     .arg(s->value());
+        fields << QStringLiteral("range=%1..%2 value=%3")
+                      .arg(s->minimum())
+                      .arg(s->maximum())
+                      .arg(s->value());
     } else if (auto* d = qobject_cast<QDoubleSpinBox*>(w)) {
-        parts << QStringLiteral("range=%1..%2 value=%3")
-                     .arg(d->minimum())
-                     .arg(d->maximum())
-                     .arg(d->value());
+        fields << QStringLiteral("range=%1..%2 value=%3")
+                      .arg(d->minimum())
+                      .arg(d->maximum())
+                      .arg(d->value());
     }
-    return parts.join(QLatin1Char(' '));
+    return fields.join(QLatin1Char(' '));
 }
 
 void describeLayout(QLayout* layout, int detail, int depth, QStringList& out);
 
 void describeWidget(QWidget* w, int detail, int depth, QStringList& out)
 {
-    // The piece's own name differs from form to form; the names inside it do not.
+    // The group's own name differs from form to form; the names inside it do not.
     out << QString(depth, QLatin1Char(' ')) +
                widgetLine(w, depth == 0 ? detail & ~WithObjectNames : detail);
     if (w->layout())

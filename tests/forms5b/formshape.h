@@ -1,7 +1,7 @@
 #pragma once
 
-// Describes a part of a form as lines of text, so that two instances of the same
-// piece on different forms can be compared with one QCOMPARE.
+// Describes a group of a form as lines of text, so that two instances of the same
+// group on different forms can be compared with one QCOMPARE.
 #include <QStringList>
 #include <memory>
 
@@ -11,7 +11,7 @@ namespace FormShape {
 
 enum Detail {
     WithTexts = 0x1,       // texts, titles and combo items
-    WithObjectNames = 0x2, // object names of the widgets inside the piece
+    WithObjectNames = 0x2, // object names of the widgets inside the group
 };
 
 // The layout tree of w and every widget in it: classes, grid cells, margins and

@@ -1,5 +1,6 @@
 // Parquet reader and writer forms, built through the plug-in.
 #include "formharness.h"
+#include "groupfacts.h"
 
 #include <actionitem.h>
 #include <updateclasswidget.h>
@@ -14,8 +15,6 @@ using namespace FormHarness;
 
 namespace {
 
-const QString white = "QPushButton  { background-color: #FFFFFF; }";
-
 QVariant policy(QSizePolicy::Policy h, QSizePolicy::Policy v)
 {
     return QVariant::fromValue(QSizePolicy(h, v));
@@ -28,11 +27,9 @@ class ParquetForms : public QObject {
 private slots:
     void readerFacts_data();
     void readerFacts();
-    void readerColumnChoiceIsExclusive();
     void readerColumnTable();
     void writerFacts_data();
     void writerFacts();
-    void writerRadioSets();
     void writerStandardPageHasNoCheckBoxes();
 };
 
@@ -74,6 +71,21 @@ void ParquetForms::readerFacts_data()
         {"pbRemoveColumns", "QPushButton", "text", "Remove"},
         {"tableView", "MyTable", "parent", "tab_2"},
         {"tableView", "MyTable", "minimumHeight", 50},
+        // Where the rows stand.
+        {"groupBox1", "QGroupBox", "cell", "0,0,1,1"},
+        {"cmbFileName", "QComboBox", "layoutOrder",
+         QStringList{"cmbFileName", "leFilename", "pbBrowse"}},
+        {"label", "QLabel", "layoutOrder", QStringList{"label", "cmbInt64ToKey", "<spacer>"}},
+        {"cbAbortMissing", "QCheckBox", "layoutOrder",
+         QStringList{"cbAbortMissing", "cbOutputFilenames", "<spacer>"}},
+        {"cbOutputFilenames", "QCheckBox", "sizePolicy",
+         policy(QSizePolicy::Fixed, QSizePolicy::Fixed)},
+        {"rbReallAllColumns", "QRadioButton", "cell", "0,0,1,1"},
+        {"rbFromSecondPin", "QRadioButton", "cell", "0,1,1,1"},
+        {"rbCustomColumns", "QRadioButton", "cell", "0,2,1,1"},
+        {"pbAddColumns", "QPushButton", "cell", "0,3,1,1"},
+        {"pbRemoveColumns", "QPushButton", "cell", "0,4,1,1"},
+        {"tableView", "MyTable", "cell", "1,0,1,5"},
     });
 }
 
@@ -81,15 +93,6 @@ void ParquetForms::readerFacts()
 {
     const Built built = build("ReadParquet_teaser");
     const QString problem = verifyFact(built.form);
-    QVERIFY2(problem.isEmpty(), qPrintable(problem));
-}
-
-void ParquetForms::readerColumnChoiceIsExclusive()
-{
-    const Built built = build("ReadParquet_teaser");
-    QVERIFY(built.form);
-    const QString problem =
-        checkExclusive(built.form, {"rbFromSecondPin", "rbCustomColumns", "rbReallAllColumns"});
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
@@ -113,72 +116,54 @@ void ParquetForms::readerColumnTable()
 
 void ParquetForms::writerFacts_data()
 {
+    using namespace GroupFacts;
     addFactColumns();
-    addFacts({
-        {"Interface_ActionWriteParquet", "", "windowTitle", "Interface_ActionWriteParquet"},
-        {"tabWidget", "QTabWidget", "tabs",
-         QStringList{"Standard Parameters", "Advanced Parameters"}},
-        {"tabWidget", "QTabWidget", "pages", QStringList{"tab", "tab_2"}},
-        {"tabWidget", "QTabWidget", "currentIndex", 0},
-        {"tabWidget", "QTabWidget", "minimumHeight", 160},
-        {"label", "QLabel", "text", "Parquet FileName:"},
-        {"label", "QLabel", "parent", "tab"},
-        {"leFilename", "QLineEdit", "text", ""},
-        {"pbBrowse", "QPushButton", "text", "Browse"},
-        {"pbBrowse", "QPushButton", "maximumWidth", 100},
-        {"wWeb", "QWidget", "parent", "tab"},
-        {"pbDownload", "QPushButton", "text", " Download Destination File "},
-        {"pbDownload", "QPushButton", "parent", "wWeb"},
-        {"label_2", "QLabel", "text", "(Uncompressed) Page Size:"},
-        {"sbPageSize", "QSpinBox", "minimum", 16},
-        {"sbPageSize", "QSpinBox", "maximum", 999999999},
-        {"sbPageSize", "QSpinBox", "value", 16},
-        {"sbPageSize", "QSpinBox", "suffix", ""},
-        {"label_4", "QLabel", "text", "KB          (Compressed) Row Group Size:"},
-        {"sbRowGroupSize", "QSpinBox", "minimum", 5},
-        {"sbRowGroupSize", "QSpinBox", "maximum", 999999999},
-        {"sbRowGroupSize", "QSpinBox", "value", 5},
-        {"sbRowGroupSize", "QSpinBox", "suffix", ""},
-        {"label_5", "QLabel", "text", "MB"},
-        {"label_3", "QLabel", "text", "Store Columns with the Key type as:  "},
-        {"cmbKeyStorage", "QComboBox", "currentText",
-         "Unsigned 32-Bit Integer (best option but Spark incompatible)"},
-        {"tab_2", "QWidget", "minimumWidth", 550},
-        {"scrollArea", "QScrollArea", "parent", "tab_2"},
-        {"scrollArea", "QScrollArea", "widgetResizable", true},
-        {"scrollArea", "QScrollArea", "frameShape", "NoFrame"},
-        {"cbCheckNameCollision", "QCheckBox", "text", "check for column name collision"},
-        {"cbCheckNameCollision", "QCheckBox", "checked", true},
-        {"cbCheckNameCollision", "QCheckBox", "parent", "scrollAreaWidgetContents"},
-        {"cbCreateDir", "QCheckBox", "text", "Create ouput directory if it does not exists"},
-        {"cbCreateDir", "QCheckBox", "checked", false},
-        {"cbCreateDir", "QCheckBox", "parent", "scrollAreaWidgetContents"},
-        {"groupBox_2", "QGroupBox", "title", "Column Selection"},
-        {"rbProcessAllColumns", "QRadioButton", "text", "Write all columns"},
-        {"rbProcessAllColumns", "QRadioButton", "checked", true},
-        {"rbProcessSelectedColumns", "QRadioButton", "text", "Write only these columns:"},
-        {"rbProcessSelectedColumns", "QRadioButton", "checked", false},
-        {"pbColumnSelectionList", "QPushButton", "text", "..."},
-        {"pbColumnSelectionList", "QPushButton", "parent", "groupBox_2"},
-        {"groupBox_4", "QGroupBox", "title", "Row Selection"},
-        {"rbWriteAllRows", "QRadioButton", "text", "Write all rows"},
-        {"rbWriteAllRows", "QRadioButton", "checked", true},
-        {"rbWriteSelectedRows", "QRadioButton", "text", "Write only the rows where"},
-        {"pbTestVar", "QPushButton", "text", ""},
-        {"pbTestVar", "QPushButton", "styleSheet", white},
-        {"lblEqualTo", "QLabel", "text", "is equal to:"},
-        {"leEqualValue", "QLineEdit", "text", ""},
-        {"leEqualValue", "QLineEdit", "parent", "groupBox_4"},
-        {"groupBox", "QGroupBox", "title", "Parquet file splitting"},
-        {"rbOneFile", "QRadioButton", "text", "Create one Parquet File (do not split)"},
-        {"rbOneFile", "QRadioButton", "checked", true},
-        {"rbSplitOnVariable", "QRadioButton", "text",
-         "Split into several Parquet files based on the variable:"},
-        {"rbSplitOnVariable", "QRadioButton", "checked", false},
-        {"pbSplitVariable", "QPushButton", "text", ""},
-        {"pbSplitVariable", "QPushButton", "styleSheet", white},
-        {"pbSplitVariable", "QPushButton", "parent", "groupBox"},
-    });
+    addFacts(join({
+        {
+            {"Interface_ActionWriteParquet", "", "windowTitle", "Interface_ActionWriteParquet"},
+            {"tabWidget", "QTabWidget", "tabs",
+             QStringList{"Standard Parameters", "Advanced Parameters"}},
+            {"tabWidget", "QTabWidget", "pages", QStringList{"tab", "tab_2"}},
+            {"tabWidget", "QTabWidget", "currentIndex", 0},
+            {"tabWidget", "QTabWidget", "minimumHeight", 160},
+        },
+        fileNameRow("Parquet FileName:", "tab"),
+        downloadRow("tab"),
+        {
+            {"label", "QLabel", "cell", "0,0,1,1"},
+            {"wWeb", "QWidget", "cell", "1,0,1,3"},
+            {"label_2", "QLabel", "text", "(Uncompressed) Page Size:"},
+            {"label_2", "QLabel", "cell", "2,0,1,1"},
+            {"sbPageSize", "QSpinBox", "minimum", 16},
+            {"sbPageSize", "QSpinBox", "maximum", 999999999},
+            {"sbPageSize", "QSpinBox", "value", 16},
+            {"sbPageSize", "QSpinBox", "suffix", ""},
+            {"sbPageSize", "QSpinBox", "layoutOrder",
+             QStringList{"sbPageSize", "label_4", "sbRowGroupSize", "label_5", "<spacer>"}},
+            {"label_4", "QLabel", "text", "KB          (Compressed) Row Group Size:"},
+            {"sbRowGroupSize", "QSpinBox", "minimum", 5},
+            {"sbRowGroupSize", "QSpinBox", "maximum", 999999999},
+            {"sbRowGroupSize", "QSpinBox", "value", 5},
+            {"sbRowGroupSize", "QSpinBox", "suffix", ""},
+            {"label_5", "QLabel", "text", "MB"},
+            {"label_3", "QLabel", "text", "Store Columns with the Key type as:  "},
+            {"label_3", "QLabel", "layoutOrder",
+             QStringList{"label_3", "cmbKeyStorage", "<spacer>"}},
+            {"cmbKeyStorage", "QComboBox", "currentText",
+             "Unsigned 32-Bit Integer (best option but Spark incompatible)"},
+            {"tab_2", "QWidget", "minimumWidth", 550},
+            {"cbCheckNameCollision", "QCheckBox", "cell", "0,0,1,1"},
+            {"cbCreateDir", "QCheckBox", "cell", "1,0,1,2"},
+            {"groupBox_2", "QGroupBox", "cell", "2,0,1,2"},
+            {"groupBox_4", "QGroupBox", "cell", "3,0,1,2"},
+            {"groupBox", "QGroupBox", "cell", "4,0,1,2"},
+        },
+        scrollArea("scrollArea", "tab_2", false),
+        writerCheckBoxes("check for column name collision", "scrollAreaWidgetContents"),
+        columnSelection("groupBox_2"),
+        rowSelection("groupBox_4"),
+        fileSplitting("groupBox", "Parquet"),
+    }));
 }
 
 void ParquetForms::writerFacts()
@@ -186,24 +171,6 @@ void ParquetForms::writerFacts()
     const Built built = build("writeParquet_teaser");
     const QString problem = verifyFact(built.form);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
-}
-
-void ParquetForms::writerRadioSets()
-{
-    const Built built = build("writeParquet_teaser");
-    QVERIFY(built.form);
-    const QStringList columns{"rbProcessSelectedColumns", "rbProcessAllColumns"};
-    const QStringList rows{"rbWriteSelectedRows", "rbWriteAllRows"};
-    const QStringList split{"rbSplitOnVariable", "rbOneFile"};
-    for (const QStringList& set : {columns, rows, split}) {
-        const QString problem = checkExclusive(built.form, set);
-        QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    }
-    for (const auto& pair :
-         {qMakePair(columns, rows), qMakePair(rows, split), qMakePair(split, columns)}) {
-        const QString problem = checkIndependent(built.form, pair.first, pair.second);
-        QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    }
 }
 
 void ParquetForms::writerStandardPageHasNoCheckBoxes()

@@ -1,5 +1,6 @@
 // Tableau extract writer form, built through the plug-in.
 #include "formharness.h"
+#include "groupfacts.h"
 
 #include <actionitem.h>
 #include <updateclasswidget.h>
@@ -12,10 +13,7 @@ using namespace FormHarness;
 
 namespace {
 
-const QString white = "QPushButton  { background-color: #FFFFFF; }";
-const QString note = "(Format is \"yyyyMMdd hh:mm:ss\")  ";
-const QStringList formatPair{"rbHyper", "rbTDE"};
-const QStringList actionPair{"rbNewTDE", "rbUpdateTDE"};
+const QString white = GroupFacts::whiteButton;
 
 } // namespace
 
@@ -24,153 +22,89 @@ class TableauForm : public QObject {
 private slots:
     void facts_data();
     void facts();
-    void radioPairs_data();
-    void radioPairs();
     void spatialExampleShowsAngleBrackets();
 };
 
 void TableauForm::facts_data()
 {
+    using namespace GroupFacts;
     addFactColumns();
-    addFacts({
-        {"Interface_ActionWriteTableau", "", "windowTitle", "Interface_ActionWriteTableau"},
-        {"tabWidget", "QTabWidget", "tabs",
-         QStringList{"Standard Parameters", "Advanced Parameters"}},
-        {"tabWidget", "QTabWidget", "pages", QStringList{"tab", "tab_2"}},
-        {"tabWidget", "QTabWidget", "currentIndex", 0},
-        {"tabWidget", "QTabWidget", "minimumWidth", 550},
-        {"tab_2", "QWidget", "minimumWidth", 460},
-        {"scrollArea_2", "QScrollArea", "parent", "tab"},
-        {"scrollArea_2", "QScrollArea", "horizontalScrollBarPolicy", "ScrollBarAlwaysOff"},
-        {"scrollArea_2", "QScrollArea", "frameShape", "NoFrame"},
-        {"scrollArea_2", "QScrollArea", "widgetResizable", true},
-        {"scrollArea", "QScrollArea", "parent", "tab_2"},
-        {"scrollArea", "QScrollArea", "horizontalScrollBarPolicy", "ScrollBarAlwaysOff"},
-        {"scrollArea", "QScrollArea", "frameShape", "NoFrame"},
-        {"scrollArea", "QScrollArea", "widgetResizable", true},
-        // Output format, file name and action rows.
-        {"labelFileFormat", "QLabel", "text", "Output File Format:"},
-        {"rbHyper", "QRadioButton", "text", "Hyper file"},
-        {"rbHyper", "QRadioButton", "checked", false},
-        {"rbTDE", "QRadioButton", "text", "TDE file"},
-        {"rbTDE", "QRadioButton", "checked", true},
-        {"label", "QLabel", "text", "FileName:"},
-        {"leFilename", "QLineEdit", "text", ""},
-        {"leFilename", "QLineEdit", "parent", "scrollAreaWidgetContents_2"},
-        {"pbBrowse", "QPushButton", "text", "Browse"},
-        {"pbBrowse", "QPushButton", "maximumWidth", 100},
-        {"label_3", "QLabel", "text", "Action:"},
-        {"rbNewTDE", "QRadioButton", "text", "Create new TDE file"},
-        {"rbNewTDE", "QRadioButton", "checked", true},
-        {"rbUpdateTDE", "QRadioButton", "text", "Update TDE file (Create if it does not exists)"},
-        {"rbUpdateTDE", "QRadioButton", "checked", false},
-        // String date groups.
-        {"groupBox_3", "QGroupBox", "title", "Dates (Stored as \"Strings\")"},
-        {"label_15", "QLabel", "text", "Columns that are Dates:"},
-        {"pbDateColumn", "QPushButton", "text", ""},
-        {"pbDateColumn", "QPushButton", "styleSheet", white},
-        {"pbDateColumn", "QPushButton", "parent", "groupBox_3"},
-        {"label_4", "QLabel", "text", "Date Format:"},
-        {"cbDateFormat", "QComboBox", "currentText", "User-Specifed format:"},
-        {"cbDateFormat", "QComboBox", "parent", "groupBox_3"},
-        {"leDateFormat", "QLineEdit", "text", ""},
-        {"leDateFormat", "QLineEdit", "parent", "groupBox_3"},
-        {"groupBox_5", "QGroupBox", "title", "Date - Times (Stored as \"Strings\")"},
-        {"label_6", "QLabel", "text", "Columns that are Date-Times:"},
-        {"pbDateTimeColumn", "QPushButton", "text", ""},
-        {"pbDateTimeColumn", "QPushButton", "styleSheet", white},
-        {"label_7", "QLabel", "text", "Date Time Format:"},
-        {"cbDateTimeFormat", "QComboBox", "currentText", "User-Specifed format:"},
-        {"cbDateTimeFormat", "QComboBox", "parent", "groupBox_5"},
-        {"leDateTimeFormat", "QLineEdit", "text", ""},
-        // Elapsed time groups.
-        {"groupBox", "QGroupBox", "title", "Dates (Stored as \"Elapsed Times\")"},
-        {"label_5", "QLabel", "text", "Columns that are Dates:"},
-        {"pbDateETColumn", "QPushButton", "text", ""},
-        {"pbDateETColumn", "QPushButton", "styleSheet", white},
-        {"pbDateETColumn", "QPushButton", "parent", "groupBox"},
-        {"label_8", "QLabel", "text", "Elapsed Time Unit:"},
-        {"cbETUnitDate", "QComboBox", "currentText", "second"},
-        {"cbETUnitDate", "QComboBox", "parent", "groupBox"},
-        {"label_9", "QLabel", "text", "Reference Time:"},
-        {"leRefTime", "QLineEdit", "text", ""},
-        {"label_13", "QLabel", "text", note},
-        {"groupBox_6", "QGroupBox", "title", "Date - Times (Stored as \"Elapsed Times\")"},
-        {"label_12", "QLabel", "text", "Columns that are Date-Times:"},
-        {"pbDateTimeETColumn", "QPushButton", "text", ""},
-        {"pbDateTimeETColumn", "QPushButton", "styleSheet", white},
-        {"label_10", "QLabel", "text", "Elapsed Time Unit:"},
-        {"cbETUnitDateTime", "QComboBox", "currentText", "second"},
-        {"cbETUnitDateTime", "QComboBox", "parent", "groupBox_6"},
-        {"label_11", "QLabel", "text", "Reference Time:"},
-        {"leRefDateTime", "QLineEdit", "text", ""},
-        {"leRefDateTime", "QLineEdit", "parent", "groupBox_6"},
-        {"label_14", "QLabel", "text", note},
-        // Spatial group.
-        {"groupBox_2", "QGroupBox", "title", "Spatial (Stored as \"Strings\")"},
-        {"label_16", "QLabel", "text", "Columns:"},
-        {"pbSpatialColumn", "QPushButton", "text", ""},
-        {"pbSpatialColumn", "QPushButton", "styleSheet", white},
-        {"label_2", "QLabel", "text",
-         "Formatting example: \"POINT(<lon> <lat>)\"  (where <lat> and <lon> are numbers)"},
-        {"label_2", "QLabel", "parent", "groupBox_2"},
-        // Advanced page.
-        {"labelDownload", "QLabel", "text", ""},
-        {"labelDownload", "QLabel", "parent", "scrollAreaWidgetContents"},
-        {"cbCheckNameCollision", "QCheckBox", "text", "Check for column name collision"},
-        {"cbCheckNameCollision", "QCheckBox", "checked", true},
-        {"cbCreateDir", "QCheckBox", "text", "Create ouput directory if it does not exists"},
-        {"cbCreateDir", "QCheckBox", "checked", false},
-        {"groupBoxColumnSelection", "QGroupBox", "title", "Column Selection"},
-        {"rbProcessAllColumns", "QRadioButton", "text", "Write all columns"},
-        {"rbProcessAllColumns", "QRadioButton", "checked", true},
-        {"rbProcessSelectedColumns", "QRadioButton", "text", "Write only these columns:"},
-        {"rbProcessSelectedColumns", "QRadioButton", "checked", false},
-        {"pbColumnSelectionList", "QPushButton", "text", "..."},
-        {"groupBox_4", "QGroupBox", "title", "Row Selection"},
-        {"rbWriteAllRows", "QRadioButton", "text", "Write all rows"},
-        {"rbWriteAllRows", "QRadioButton", "checked", true},
-        {"rbWriteSelectedRows", "QRadioButton", "text", "Write only the rows where"},
-        {"rbWriteSelectedRows", "QRadioButton", "checked", false},
-        {"pbTestVar", "QPushButton", "text", ""},
-        {"pbTestVar", "QPushButton", "styleSheet", white},
-        {"lblEqualTo", "QLabel", "text", "is equal to:"},
-        {"leEqualValue", "QLineEdit", "text", ""},
-    });
+    addFacts(join({
+        {
+            {"Interface_ActionWriteTableau", "", "windowTitle", "Interface_ActionWriteTableau"},
+            {"tabWidget", "QTabWidget", "tabs",
+             QStringList{"Standard Parameters", "Advanced Parameters"}},
+            {"tabWidget", "QTabWidget", "pages", QStringList{"tab", "tab_2"}},
+            {"tabWidget", "QTabWidget", "currentIndex", 0},
+            {"tabWidget", "QTabWidget", "minimumWidth", 550},
+            {"tab_2", "QWidget", "minimumWidth", 460},
+            // Output format, file name and action rows.
+            {"labelFileFormat", "QLabel", "text", "Output File Format:"},
+            {"rbHyper", "QRadioButton", "text", "Hyper file"},
+            {"rbHyper", "QRadioButton", "checked", false},
+            {"rbTDE", "QRadioButton", "text", "TDE file"},
+            {"rbTDE", "QRadioButton", "checked", true},
+            {"label_3", "QLabel", "text", "Action:"},
+            {"rbNewTDE", "QRadioButton", "text", "Create new TDE file"},
+            {"rbNewTDE", "QRadioButton", "checked", true},
+            {"rbUpdateTDE", "QRadioButton", "text",
+             "Update TDE file (Create if it does not exists)"},
+            {"rbUpdateTDE", "QRadioButton", "checked", false},
+            // Spatial group.
+            {"groupBox_2", "QGroupBox", "title", "Spatial (Stored as \"Strings\")"},
+            {"label_16", "QLabel", "text", "Columns:"},
+            {"pbSpatialColumn", "QPushButton", "text", ""},
+            {"pbSpatialColumn", "QPushButton", "styleSheet", white},
+            {"label_2", "QLabel", "text",
+             "Formatting example: \"POINT(<lon> <lat>)\"  (where <lat> and <lon> are numbers)"},
+            {"label_2", "QLabel", "parent", "groupBox_2"},
+            // Advanced page.
+            {"labelDownload", "QLabel", "text", ""},
+            {"labelDownload", "QLabel", "parent", "scrollAreaWidgetContents"},
+            {"labelDownload", "QLabel", "layoutOrder",
+             QStringList{"labelDownload", "cbCheckNameCollision", "cbCreateDir",
+                         "groupBoxColumnSelection", "groupBox_4", "<spacer>"}},
+            // Where the rows of the first page stand.
+            {"labelFileFormat", "QLabel", "layoutOrder",
+             QStringList{"labelFileFormat", "rbHyper", "rbTDE", "<spacer>"}},
+            {"label", "QLabel", "cell", "1,0,1,1"},
+            {"label", "QLabel", "sizePolicy",
+             QVariant::fromValue(QSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred))},
+            {"label_3", "QLabel", "cell", "2,0,1,1"},
+            {"rbNewTDE", "QRadioButton", "layoutOrder",
+             QStringList{"rbNewTDE", "rbUpdateTDE", "<spacer>"}},
+            {"groupBox_3", "QGroupBox", "cell", "3,0,1,3"},
+            {"groupBox_5", "QGroupBox", "cell", "4,0,1,3"},
+            {"groupBox", "QGroupBox", "cell", "5,0,1,3"},
+            {"groupBox_6", "QGroupBox", "cell", "6,0,1,3"},
+            {"groupBox_2", "QGroupBox", "cell", "7,0,1,3"},
+            {"label_2", "QLabel", "cell", "1,0,1,2"},
+        },
+        stringDateGroup({"groupBox_3", "Dates (Stored as \"Strings\")", "label_15",
+                         "Columns that are Dates:", "pbDateColumn", "label_4",
+                         "Date Format:", "cbDateFormat", "leDateFormat"}),
+        stringDateGroup({"groupBox_5", "Date - Times (Stored as \"Strings\")", "label_6",
+                         "Columns that are Date-Times:", "pbDateTimeColumn", "label_7",
+                         "Date Time Format:", "cbDateTimeFormat", "leDateTimeFormat"}),
+        elapsedTimeGroup({"groupBox", "Dates (Stored as \"Elapsed Times\")", "label_5",
+                          "Columns that are Dates:", "pbDateETColumn", "label_8", "cbETUnitDate",
+                          "label_9", "leRefTime", "label_13"}),
+        elapsedTimeGroup({"groupBox_6", "Date - Times (Stored as \"Elapsed Times\")", "label_12",
+                          "Columns that are Date-Times:", "pbDateTimeETColumn", "label_10",
+                          "cbETUnitDateTime", "label_11", "leRefDateTime", "label_14"}),
+        scrollArea("scrollArea_2", "tab", true),
+        scrollArea("scrollArea", "tab_2", true),
+        fileNameRow("FileName:", "scrollAreaWidgetContents_2"),
+        writerCheckBoxes("Check for column name collision", "scrollAreaWidgetContents"),
+        columnSelection("groupBoxColumnSelection"),
+        rowSelection("groupBox_4"),
+    }));
 }
 
 void TableauForm::facts()
 {
     const Built built = build("writeTableau_teaser");
     const QString problem = verifyFact(built.form);
-    QVERIFY2(problem.isEmpty(), qPrintable(problem));
-}
-
-void TableauForm::radioPairs_data()
-{
-    QTest::addColumn<QStringList>("set");
-    QTest::addColumn<QStringList>("other");
-    // All four buttons of the first page lie on one widget, yet form two choices.
-    QTest::newRow("format, then action") << formatPair << actionPair;
-    QTest::newRow("action, then format") << actionPair << formatPair;
-    QTest::newRow("columns, then rows")
-        << QStringList{"rbProcessSelectedColumns", "rbProcessAllColumns"}
-        << QStringList{"rbWriteSelectedRows", "rbWriteAllRows"};
-    QTest::newRow("rows, then format")
-        << QStringList{"rbWriteSelectedRows", "rbWriteAllRows"} << formatPair;
-}
-
-void TableauForm::radioPairs()
-{
-    QFETCH(QStringList, set);
-    QFETCH(QStringList, other);
-    const Built built = build("writeTableau_teaser");
-    QVERIFY(built.form);
-    QString problem = checkIndependent(built.form, set, other);
-    QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    problem = checkExclusive(built.form, set);
-    QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    problem = checkExclusive(built.form, other);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 

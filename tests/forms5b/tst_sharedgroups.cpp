@@ -1,7 +1,8 @@
-// The pieces that several file writer and reader forms share, the shared combo
+// The groups that several file writer and reader forms share, the shared combo
 // lists and the translation step, across the Parquet, Tableau, QVX and SAS forms.
 #include "formharness.h"
 #include "formshape.h"
+#include "groupfacts.h"
 
 #include <actionitem.h>
 #include <updateclasswidget.h>
@@ -12,8 +13,11 @@
 #include "ui_interface_actionwritesas.h"
 #include "ui_interface_actionwritetableau.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QSignalSpy>
 #include <QSpinBox>
+#include <QTableView>
 #include <QTest>
 #include <algorithm>
 #include <functional>
@@ -45,18 +49,18 @@ const std::map<QString, FormBuilder>& formBuilders()
     return builders;
 }
 
-QWidget* piece(const Built& built, const QString& name)
+QWidget* group(const Built& built, const QString& name)
 {
     return built.form ? built.form->findChild<QWidget*>(name) : nullptr;
 }
 
 } // namespace
 
-class SharedPieces : public QObject {
+class SharedGroups : public QObject {
     Q_OBJECT
 private slots:
-    void pieceIsAlike_data();
-    void pieceIsAlike();
+    void groupIsAlike_data();
+    void groupIsAlike();
     void listsAfterTwoTranslations_data();
     void listsAfterTwoTranslations();
     void translationContext_data();
@@ -67,14 +71,22 @@ private slots:
     void formSize();
     void typedSpinBoxValue_data();
     void typedSpinBoxValue();
+    void layouts_data();
+    void layouts();
+    void radioSets_data();
+    void radioSets();
+    void buttonsChangeNothing_data();
+    void buttonsChangeNothing();
+    void spacers_data();
+    void spacers();
 };
 
-void SharedPieces::pieceIsAlike_data()
+void SharedGroups::groupIsAlike_data()
 {
     QTest::addColumn<QString>("typeA");
-    QTest::addColumn<QString>("pieceA");
+    QTest::addColumn<QString>("groupA");
     QTest::addColumn<QString>("typeB");
-    QTest::addColumn<QString>("pieceB");
+    QTest::addColumn<QString>("groupB");
     QTest::addColumn<int>("detail");
 
     using namespace FormShape;
@@ -102,8 +114,8 @@ void SharedPieces::pieceIsAlike_data()
                                                     << "groupBox_5" << 0;
 
     const int all = WithTexts | WithObjectNames;
-    for (const char* type :
-         {"writeQVX_teaser", "writeParquet_teaser", "writeSAS_teaser", "writeXML_teaser"})
+    for (const char* type : {"writeQVX_teaser", "writeParquet_teaser", "writeSAS_teaser",
+                             "writeXML_teaser", "writeJSON_teaser", "writeExcel_teaser"})
         QTest::newRow(qPrintable(QStringLiteral("row selection, Tableau/%1").arg(type)))
             << "writeTableau_teaser"
             << "groupBox_4" << type << "groupBox_4" << all;
@@ -115,6 +127,11 @@ void SharedPieces::pieceIsAlike_data()
                                                        << "groupBoxColumnSelection"
                                                        << "writeParquet_teaser"
                                                        << "groupBox_2" << all;
+    QTest::newRow("column selection, spreadsheet writer/Tableau")
+        << "writeExcel_teaser"
+        << "groupBox_2"
+        << "writeTableau_teaser"
+        << "groupBoxColumnSelection" << all;
     QTest::newRow("download row, QVX/Parquet") << "writeQVX_teaser"
                                                << "wWeb"
                                                << "writeParquet_teaser"
@@ -134,24 +151,24 @@ void SharedPieces::pieceIsAlike_data()
                                                                   << "cmbFileName" << all;
 }
 
-void SharedPieces::pieceIsAlike()
+void SharedGroups::groupIsAlike()
 {
     QFETCH(QString, typeA);
-    QFETCH(QString, pieceA);
+    QFETCH(QString, groupA);
     QFETCH(QString, typeB);
-    QFETCH(QString, pieceB);
+    QFETCH(QString, groupB);
     QFETCH(int, detail);
     const Built a = build(typeA);
     const Built b = build(typeB);
-    QWidget* wa = piece(a, pieceA);
-    QWidget* wb = piece(b, pieceB);
-    QVERIFY2(wa, qPrintable(typeA + ": no " + pieceA));
-    QVERIFY2(wb, qPrintable(typeB + ": no " + pieceB));
+    QWidget* wa = group(a, groupA);
+    QWidget* wb = group(b, groupB);
+    QVERIFY2(wa, qPrintable(typeA + ": no " + groupA));
+    QVERIFY2(wb, qPrintable(typeB + ": no " + groupB));
     QCOMPARE(FormShape::describe(wb, detail).join('\n'),
              FormShape::describe(wa, detail).join('\n'));
 }
 
-void SharedPieces::listsAfterTwoTranslations_data()
+void SharedGroups::listsAfterTwoTranslations_data()
 {
     QTest::addColumn<QString>("form");
     QTest::addColumn<QString>("combo");
@@ -195,7 +212,7 @@ void SharedPieces::listsAfterTwoTranslations_data()
                                                   << "cmbInt64ToKey" << QStringList{"Key", "Float"};
 }
 
-void SharedPieces::listsAfterTwoTranslations()
+void SharedGroups::listsAfterTwoTranslations()
 {
     QFETCH(QString, form);
     QFETCH(QString, combo);
@@ -215,7 +232,7 @@ void SharedPieces::listsAfterTwoTranslations()
     QVERIFY(!box->isEditable());
 }
 
-void SharedPieces::translationContext_data()
+void SharedGroups::translationContext_data()
 {
     QTest::addColumn<QString>("type");
     QTest::addColumn<QString>("context");
@@ -238,7 +255,7 @@ void SharedPieces::translationContext_data()
                                 << "Interface_ActionWriteSAS";
 }
 
-void SharedPieces::translationContext()
+void SharedGroups::translationContext()
 {
     QFETCH(QString, type);
     QFETCH(QString, context);
@@ -256,7 +273,7 @@ void SharedPieces::translationContext()
     QCOMPARE(built.form->windowTitle(), windowTitle);
 }
 
-void SharedPieces::panelCombosStartAtFirstItem_data()
+void SharedGroups::panelCombosStartAtFirstItem_data()
 {
     QTest::addColumn<QString>("type");
     for (const char* type : {"ReadParquet_teaser", "writeParquet_teaser", "writeTableau_teaser",
@@ -264,7 +281,7 @@ void SharedPieces::panelCombosStartAtFirstItem_data()
         QTest::newRow(type) << type;
 }
 
-void SharedPieces::panelCombosStartAtFirstItem()
+void SharedGroups::panelCombosStartAtFirstItem()
 {
     QFETCH(QString, type);
     const Built built = build(type);
@@ -274,7 +291,7 @@ void SharedPieces::panelCombosStartAtFirstItem()
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
-void SharedPieces::formSize_data()
+void SharedGroups::formSize_data()
 {
     QTest::addColumn<QString>("form");
     QTest::addColumn<QSize>("size");
@@ -285,7 +302,7 @@ void SharedPieces::formSize_data()
     QTest::newRow("SAS writer") << "Interface_ActionWriteSAS" << QSize(850, 295);
 }
 
-void SharedPieces::formSize()
+void SharedGroups::formSize()
 {
     QFETCH(QString, form);
     QFETCH(QSize, size);
@@ -296,7 +313,7 @@ void SharedPieces::formSize()
     QCOMPARE(widget->objectName(), form);
 }
 
-void SharedPieces::typedSpinBoxValue_data()
+void SharedGroups::typedSpinBoxValue_data()
 {
     QTest::addColumn<QString>("type");
     QTest::addColumn<QString>("spinBox");
@@ -339,7 +356,7 @@ void SharedPieces::typedSpinBoxValue_data()
                              << "0" << 0;
 }
 
-void SharedPieces::typedSpinBoxValue()
+void SharedGroups::typedSpinBoxValue()
 {
     QFETCH(QString, type);
     QFETCH(QString, spinBox);
@@ -362,5 +379,254 @@ void SharedPieces::typedSpinBoxValue()
     QCOMPARE(box->value(), box->minimum());
 }
 
-QTEST_MAIN(SharedPieces)
-#include "tst_sharedpieces.moc"
+void SharedGroups::layouts_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("owner");
+    QTest::addColumn<bool>("holding");
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QVector<int>>("numbers"); // spacing, vertical spacing, l, t, r, b
+
+    const QString grid = "QGridLayout", hbox = "QHBoxLayout", vbox = "QVBoxLayout";
+    // -1 is the style's default; nested box layouts have no margins of their own.
+    auto add = [&](const char* type, const QString& owner, bool holding, const QString& cls,
+                   QVector<int> numbers) {
+        QTest::newRow(
+            qPrintable(QStringLiteral("%1 %2%3").arg(type, owner, holding ? " (holding)" : "")))
+            << QString(type) << owner << holding << cls << numbers;
+    };
+    const QVector<int> flat{6, -1, 0, 0, 0, 0};
+    const QVector<int> selection{-1, 2, -1, 3, -1, 3};
+    const QVector<int> dateGroup{-1, 3, -1, 3, -1, 3};
+    const QVector<int> splitting{-1, 3, -1, 3, -1, 5};
+
+    add("ReadParquet_teaser", "Interface_ActionReadParquet", false, hbox, flat);
+    add("ReadParquet_teaser", "tab", false, grid, {-1, 3, -1, 3, -1, 0});
+    add("ReadParquet_teaser", "groupBox1", false, hbox, {5, -1, -1, 3, -1, 3});
+    add("ReadParquet_teaser", "cmbInt64ToKey", true, hbox, flat);
+    add("ReadParquet_teaser", "cbAbortMissing", true, hbox, flat);
+    add("ReadParquet_teaser", "tab_2", false, grid, {-1, 3, -1, 3, -1, 0});
+
+    add("writeParquet_teaser", "Interface_ActionWriteParquet", false, vbox, flat);
+    add("writeParquet_teaser", "tab", false, grid, {-1, 3, -1, 5, -1, 0});
+    add("writeParquet_teaser", "wWeb", false, hbox, flat);
+    add("writeParquet_teaser", "sbPageSize", true, hbox, flat);
+    add("writeParquet_teaser", "cmbKeyStorage", true, hbox, flat);
+    add("writeParquet_teaser", "tab_2", false, vbox, flat);
+    add("writeParquet_teaser", "scrollAreaWidgetContents", false, grid, {-1, 3, -1, 5, -1, 0});
+    add("writeParquet_teaser", "groupBox_2", false, grid, selection);
+    add("writeParquet_teaser", "groupBox_4", false, grid, selection);
+    add("writeParquet_teaser", "groupBox", false, grid, splitting);
+
+    add("writeTableau_teaser", "Interface_ActionWriteTableau", false, vbox, flat);
+    add("writeTableau_teaser", "tab", false, vbox, flat);
+    add("writeTableau_teaser", "scrollAreaWidgetContents_2", false, grid, {-1, 3, -1, 3, -1, 0});
+    add("writeTableau_teaser", "rbHyper", true, hbox, flat);
+    add("writeTableau_teaser", "rbNewTDE", true, hbox, flat);
+    for (const char* group : {"groupBox_3", "groupBox_5", "groupBox", "groupBox_6"})
+        add("writeTableau_teaser", group, false, grid, dateGroup);
+    add("writeTableau_teaser", "cbETUnitDate", true, hbox, flat);
+    add("writeTableau_teaser", "leRefDateTime", true, hbox, flat);
+    add("writeTableau_teaser", "groupBox_2", false, grid, {-1, 6, -1, 3, -1, 3});
+    add("writeTableau_teaser", "tab_2", false, vbox, flat);
+    add("writeTableau_teaser", "scrollAreaWidgetContents", false, vbox, {3, -1, -1, 3, -1, 0});
+    add("writeTableau_teaser", "groupBoxColumnSelection", false, grid, selection);
+    add("writeTableau_teaser", "groupBox_4", false, grid, selection);
+
+    add("writeQVX_teaser", "interface_actionWriteCSVClass", false, hbox, flat);
+    add("writeQVX_teaser", "tab", false, vbox, flat);
+    add("writeQVX_teaser", "scrollAreaWidgetContents_2", false, grid, {-1, 5, -1, 5, -1, 0});
+    add("writeQVX_teaser", "wWeb", false, hbox, flat);
+    for (const char* group :
+         {"groupBox_5", "groupBox_10", "groupBox_8", "groupBox_6", "groupBox_11", "groupBox_9"})
+        add("writeQVX_teaser", group, false, grid, dateGroup);
+    add("writeQVX_teaser", "cbETUnitDate", true, hbox, flat);
+    add("writeQVX_teaser", "leRefDate", true, hbox, flat);
+    add("writeQVX_teaser", "groupBox_7", false, grid, {-1, 3, -1, 5, -1, 3});
+    add("writeQVX_teaser", "tab_2", false, vbox, flat);
+    add("writeQVX_teaser", "scrollAreaWidgetContents", false, vbox, {3, -1, -1, 3, -1, 0});
+    add("writeQVX_teaser", "groupBox", false, vbox, {2, -1, -1, 3, -1, 3});
+    add("writeQVX_teaser", "sbBlockSize", true, hbox, flat);
+    add("writeQVX_teaser", "groupBox_12", false, grid, {-1, 3, -1, 5, -1, 3});
+    add("writeQVX_teaser", "groupBox_2", false, grid, selection);
+    add("writeQVX_teaser", "groupBox_4", false, grid, selection);
+    add("writeQVX_teaser", "groupBox_3", false, grid, splitting);
+    add("writeQVX_teaser", "widgetAN", false, hbox, {6, -1, 20, 0, 0, 0});
+
+    add("writeSAS_teaser", "Interface_ActionWriteSAS", false, grid, {6, 6, 0, 0, 0, 0});
+    add("writeSAS_teaser", "tab", false, grid, {-1, 3, -1, 5, -1, 0});
+    add("writeSAS_teaser", "wWeb", false, hbox, flat);
+    add("writeSAS_teaser", "cmbColumnName", true, hbox, flat);
+    add("writeSAS_teaser", "groupBox", false, grid, {-1, 3, -1, 5, -1, 3});
+    add("writeSAS_teaser", "tab_3", false, grid, {-1, 3, -1, 5, -1, -1});
+    add("writeSAS_teaser", "pbComputeNewObservedLen", true, hbox, flat);
+    add("writeSAS_teaser", "pbCopyLens", true, hbox, flat);
+    add("writeSAS_teaser", "tab_2", false, vbox, flat);
+    add("writeSAS_teaser", "scrollAreaWidgetContents", false, grid, {-1, 3, -1, 5, -1, 0});
+    add("writeSAS_teaser", "groupBox_2", false, grid, selection);
+    add("writeSAS_teaser", "groupBox_4", false, grid, selection);
+}
+
+void SharedGroups::layouts()
+{
+    QFETCH(QString, type);
+    QFETCH(QString, owner);
+    QFETCH(bool, holding);
+    QFETCH(QString, className);
+    QFETCH(QVector<int>, numbers);
+    QCOMPARE(numbers.size(), 6);
+    const Built built = build(type);
+    QVERIFY(built.form);
+    const QString problem =
+        GroupFacts::checkLayout(built.form, {owner, holding, className, numbers[0], numbers[1],
+                                             numbers[2], numbers[3], numbers[4], numbers[5]});
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+void SharedGroups::radioSets_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QVector<QStringList>>("sets");
+    const QStringList columns{"rbProcessSelectedColumns", "rbProcessAllColumns"};
+    const QStringList rows{"rbWriteSelectedRows", "rbWriteAllRows"};
+    const QStringList split{"rbSplitOnVariable", "rbOneFile"};
+    // Each set is exclusive and leaves the others alone, also where two sets share a parent.
+    QTest::newRow("Parquet reader")
+        << "ReadParquet_teaser"
+        << QVector<QStringList>{{"rbFromSecondPin", "rbCustomColumns", "rbReallAllColumns"}};
+    QTest::newRow("Parquet writer")
+        << "writeParquet_teaser" << QVector<QStringList>{columns, rows, split};
+    QTest::newRow("Tableau writer")
+        << "writeTableau_teaser"
+        << QVector<QStringList>{{"rbHyper", "rbTDE"}, {"rbNewTDE", "rbUpdateTDE"}, columns, rows};
+    QTest::newRow("QVX writer") << "writeQVX_teaser" << QVector<QStringList>{columns, rows, split};
+    QTest::newRow("SAS writer") << "writeSAS_teaser"
+                                << QVector<QStringList>{{"rbFloat53", "rbFloat24"},
+                                                        {"rbAbort", "rbTruncate"},
+                                                        columns,
+                                                        rows};
+}
+
+void SharedGroups::radioSets()
+{
+    QFETCH(QString, type);
+    QFETCH(QVector<QStringList>, sets);
+    const Built built = build(type);
+    QVERIFY(built.form);
+    const QString problem = GroupFacts::checkRadioSets(built.form, sets);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+void SharedGroups::buttonsChangeNothing_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::newRow("Parquet reader")
+        << "ReadParquet_teaser" << QStringList{"pbBrowse", "pbAddColumns", "pbRemoveColumns"};
+    QTest::newRow("Parquet writer")
+        << "writeParquet_teaser"
+        << QStringList{"pbBrowse", "pbDownload", "pbColumnSelectionList", "pbTestVar",
+                       "pbSplitVariable"};
+    QTest::newRow("Tableau writer")
+        << "writeTableau_teaser"
+        << QStringList{"pbBrowse",       "pbDateColumn",         "pbDateTimeColumn",
+                       "pbDateETColumn", "pbDateTimeETColumn",   "pbSpatialColumn",
+                       "pbTestVar",      "pbColumnSelectionList"};
+    QTest::newRow("QVX writer")
+        << "writeQVX_teaser"
+        << QStringList{
+               "pbBrowse",        "pbDownload",         "pbTimeColumn",          "pbDateTimeColumn",
+               "pbDateColumn",    "pbDateTimeETColumn", "pbDateETColumn",        "pbTimeETColumn",
+               "pbDualIntString", "pbDualDoubleString", "pbColumnSelectionList", "pbTestVar",
+               "pbSplitVariable"};
+    QTest::newRow("SAS writer") << "writeSAS_teaser"
+                                << QStringList{"pbComputeNewObservedLen",
+                                               "pbUseAllSuggestedLen",
+                                               "pbCopyLens",
+                                               "pbAdd",
+                                               "pbRemove",
+                                               "pbBrowse",
+                                               "pbDownload",
+                                               "pbColumnSelectionList",
+                                               "pbTestVar"};
+}
+
+void SharedGroups::buttonsChangeNothing()
+{
+    QFETCH(QString, type);
+    QFETCH(QStringList, buttons);
+    const Built built = build(type);
+    QVERIFY(built.form);
+    const int all = FormShape::WithTexts | FormShape::WithObjectNames;
+    const QStringList before = FormShape::describe(built.form, all);
+    for (const QString& name : buttons) {
+        auto* button = built.form->findChild<QAbstractButton*>(name);
+        QVERIFY2(button, qPrintable(name));
+        QSignalSpy clicked(button, &QAbstractButton::clicked);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(clicked.count(), 1);
+    }
+    QCOMPARE(FormShape::describe(built.form, all).join('\n'), before.join('\n'));
+    // Nothing fills the column tables either.
+    for (auto* table : built.form->findChildren<QTableView*>())
+        QVERIFY2(!table->model(), qPrintable(table->objectName()));
+}
+
+void SharedGroups::spacers_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("owner");
+    QTest::addColumn<QStringList>("expected");
+    // Where a size is given, the spacer has it; the others only take the spare room.
+    const QString web = "H Expanding 58x31";
+    QTest::newRow("Parquet reader, standard page")
+        << "ReadParquet_teaser"
+        << "tab" << QStringList{"H Expanding", "H Expanding", "V Expanding"};
+    QTest::newRow("Parquet writer, standard page")
+        << "writeParquet_teaser"
+        << "tab" << QStringList{"H Expanding", "H Expanding", "V Expanding 20x2"};
+    QTest::newRow("Parquet writer, download row") << "writeParquet_teaser"
+                                                  << "wWeb" << QStringList{web};
+    QTest::newRow("Parquet writer, advanced page")
+        << "writeParquet_teaser"
+        << "scrollAreaWidgetContents" << QStringList{"V Expanding"};
+    QTest::newRow("Tableau writer, standard page")
+        << "writeTableau_teaser"
+        << "scrollAreaWidgetContents_2"
+        << QStringList{"H Expanding", "H Expanding", "V Expanding 20x100"};
+    QTest::newRow("Tableau writer, advanced page")
+        << "writeTableau_teaser"
+        << "scrollAreaWidgetContents" << QStringList{"V Expanding"};
+    QTest::newRow("QVX writer, standard page")
+        << "writeQVX_teaser"
+        << "scrollAreaWidgetContents_2" << QStringList{"V Expanding 20x65"};
+    QTest::newRow("QVX writer, download row") << "writeQVX_teaser"
+                                              << "wWeb" << QStringList{web};
+    QTest::newRow("QVX writer, advanced page")
+        << "writeQVX_teaser"
+        << "scrollAreaWidgetContents" << QStringList{"V Expanding"};
+    QTest::newRow("SAS writer, standard page") << "writeSAS_teaser"
+                                               << "tab" << QStringList{"V Expanding 30x2"};
+    QTest::newRow("SAS writer, download row") << "writeSAS_teaser"
+                                              << "wWeb" << QStringList{web};
+    QTest::newRow("SAS writer, string columns")
+        << "writeSAS_teaser"
+        << "tab_3" << QStringList{"H Expanding 107x20", "H Expanding 242x20", "H Expanding 286x27"};
+    QTest::newRow("SAS writer, advanced page")
+        << "writeSAS_teaser"
+        << "scrollAreaWidgetContents" << QStringList{"V Expanding 20x116"};
+}
+
+void SharedGroups::spacers()
+{
+    QFETCH(QString, type);
+    QFETCH(QString, owner);
+    QFETCH(QStringList, expected);
+    const Built built = build(type);
+    QVERIFY(built.form);
+    const QString problem = GroupFacts::checkSpacers(built.form, owner, expected);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+QTEST_MAIN(SharedGroups)
+#include "tst_sharedgroups.moc"
