@@ -2,7 +2,7 @@
 
 // Looks at built forms the way a user or a second form would: the captions and
 // targets of link labels, the settings of layouts, grid positions, and a flat
-// description of a widget subtree, so two forms' shared pieces can be compared.
+// description of a widget subtree, so the groups two forms share can be compared.
 #include <QStringList>
 
 class QLabel;

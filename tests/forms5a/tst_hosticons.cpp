@@ -19,32 +19,36 @@ private slots:
 
 namespace {
 
-template <class Ui> QVector<QPushButton*> arrows(Ui& ui)
-{
-    return {ui.pbUp, ui.pbDown};
-}
+// Both writer forms, built afresh so their icons look up the resources as they are now.
+struct ArrowForms {
+    ArrowForms()
+    {
+        xml.setupUi(&xmlForm);
+        json.setupUi(&jsonForm);
+    }
+    QVector<QPushButton*> arrows() const { return {xml.pbUp, xml.pbDown, json.pbUp, json.pbDown}; }
+    Ui::Interface_ActionWriteXML xml;
+    QWidget xmlForm;
+    Ui::Interface_ActionWriteJSON json;
+    QWidget jsonForm;
+};
 
 } // namespace
 
 void TestHostIcons::missingResourcesGiveEmptyButtons()
 {
     QVERIFY(!QFile::exists(QStringLiteral(":/Brivanto/arrowUp.png")));
-    Ui::Interface_ActionWriteXML xml;
-    QWidget xmlForm;
-    xml.setupUi(&xmlForm);
-    Ui::Interface_ActionWriteJSON json;
-    QWidget jsonForm;
-    json.setupUi(&jsonForm);
-    for (QPushButton* b : arrows(xml) + arrows(json)) {
+    ArrowForms forms;
+    for (QPushButton* b : forms.arrows()) {
         // The icon keeps the path it names but has nothing to draw.
         QVERIFY2(b->icon().pixmap(16, QIcon::Normal, QIcon::Off).isNull(),
                  qPrintable(b->objectName()));
         QVERIFY(b->icon().availableSizes().isEmpty());
         QVERIFY(b->text().isEmpty());
     }
-    xmlForm.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&xmlForm));
-    QVERIFY(!xmlForm.grab().isNull());
+    forms.xmlForm.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&forms.xmlForm));
+    QVERIFY(!forms.xmlForm.grab().isNull());
 }
 
 void TestHostIcons::hostResourcesGiveIcons()
@@ -54,13 +58,8 @@ void TestHostIcons::hostResourcesGiveIcons()
     QVERIFY2(core.load(), qPrintable(core.errorString()));
     QVERIFY(QFile::exists(QStringLiteral(":/Brivanto/arrowUp.png")));
     QVERIFY(QFile::exists(QStringLiteral(":/Brivanto/arrowDown.png")));
-    Ui::Interface_ActionWriteXML xml;
-    QWidget xmlForm;
-    xml.setupUi(&xmlForm);
-    Ui::Interface_ActionWriteJSON json;
-    QWidget jsonForm;
-    json.setupUi(&jsonForm);
-    for (QPushButton* b : arrows(xml) + arrows(json)) {
+    ArrowForms forms;
+    for (QPushButton* b : forms.arrows()) {
         QVERIFY2(!b->icon().isNull(), qPrintable(b->objectName()));
         QVERIFY(!b->icon().pixmap(16, QIcon::Normal, QIcon::Off).isNull());
         QVERIFY(b->text().isEmpty());

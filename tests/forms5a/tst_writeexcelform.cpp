@@ -1,22 +1,24 @@
-// The spreadsheet writer's panel: its widgets and texts, link captions, radio
-// sets, the disabled null-value row, start state and translation step.
+// The spreadsheet writer's panel: its widgets and texts, layouts, link captions,
+// radio sets, the disabled null-value row, start state and translation step.
 #include "formharness.h"
 #include "formprobe.h"
+#include "sharedgroups.h"
 #include "ui_interface_actionwriteexcel.h"
+#include "writerchecks.h"
+#include "writerformtest.h"
 #include "writerlists.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QtTest>
 #include <actionitem.h>
 #include <updateclasswidget.h>
 
 using FormHarness::Fact;
+using WriterChecks::Shape;
 using namespace WriterLists;
 
 namespace {
@@ -32,40 +34,26 @@ QStringList excelModes()
 
 } // namespace
 
-class TestWriteExcelForm : public QObject {
+class TestWriteExcelForm : public WriterFormTest {
     Q_OBJECT
 
+public:
+    TestWriteExcelForm() : WriterFormTest(QStringLiteral("writeExcel_teaser")) {}
+
 private slots:
-    void initTestCase();
     void facts_data();
-    void facts();
-    void gridPositions_data();
-    void gridPositions();
-    void sizePolicies_data();
-    void sizePolicies();
-    void layouts_data();
-    void layouts();
-    void linkLabelRow();
+    void shapes_data();
+    void rowsWithoutMargins();
     void linkTargets_data();
     void linkTargets();
-    void clickedCaptions();
+    void clicksChangeNothing();
     void radioSets();
     void modeChoiceChangesNothing();
     void nullValueRowTakesNoInput();
     void startState();
     void translationStepRunTwice();
-    void rowSelectionSharedWithXmlWriter();
-
-private:
-    FormHarness::Built m_built;
+    void textsUseTheFormContext();
 };
-
-void TestWriteExcelForm::initTestCase()
-{
-    m_built = FormHarness::build(QStringLiteral("writeExcel_teaser"));
-    QVERIFY(m_built.panel);
-    QVERIFY(m_built.form);
-}
 
 void TestWriteExcelForm::facts_data()
 {
@@ -78,6 +66,11 @@ void TestWriteExcelForm::facts_data()
          QStringList{"Standard Parameters", "Advanced Parameters"}},
         {"tabWidget", "QTabWidget", "pages", QStringList{"tab", "tab_3"}},
         {"tabWidget", "QTabWidget", "currentIndex", 0},
+        {"tabWidget", "QTabWidget", "layoutName", "horizontalLayout_3"},
+        {"scrollArea", "QScrollArea", "parent", "tab"},
+        {"scrollArea_2", "QScrollArea", "parent", "tab_3"},
+        {"scrollAreaWidgetContents", "QWidget", "parent", "scrollArea"},
+        {"scrollAreaWidgetContents_2", "QWidget", "parent", "scrollArea_2"},
         {"scrollArea", "QScrollArea", "frameShape", "NoFrame"},
         {"scrollArea", "QScrollArea", "horizontalScrollBarPolicy", "ScrollBarAlwaysOff"},
         {"scrollArea", "QScrollArea", "widgetResizable", true},
@@ -87,6 +80,7 @@ void TestWriteExcelForm::facts_data()
         // Page 0.
         {"label_2", "QLabel", "text", "Mode:"},
         {"cmbMode", "QComboBox", "items", excelModes()},
+        {"cmbMode", "QComboBox", "layoutName", "gridLayout_3"},
         {"cbIgnoreError", "QCheckBox", "text",
          "Ignore error if the source File and/or the source Sheet does not exists"},
         {"cbIgnoreError", "QCheckBox", "checked", false},
@@ -109,6 +103,11 @@ void TestWriteExcelForm::facts_data()
          "The first line of the file contains column names"},
         {"cbColNameOnFirstLine", "QCheckBox", "checked", true},
         {"cbColNameOnFirstLine", "QCheckBox", "parent", "wWeb"},
+        {"cbColNameOnFirstLine", "QCheckBox", "layoutName", "layWeb"},
+        {"cbColNameOnFirstLine", "QCheckBox", "layoutOrder",
+         QStringList{"cbColNameOnFirstLine", "<spacer>", "lblDownload"}},
+        {"lblOpen", "QLabel", "layoutName", "horizontalLayout_4"},
+        {"lblOpen", "QLabel", "layoutOrder", QStringList{"<spacer>", "lblOpen", "lblOpen2"}},
         {"lblDownload", "QLabel", "text", "<html>" + caption(1, "Download File")},
         {"lblDownload", "QLabel", "parent", "wWeb"},
         {"groupBoxRow", "QGroupBox", "title", "Select Row"},
@@ -142,6 +141,7 @@ void TestWriteExcelForm::facts_data()
          "Force MS-Excel to recompute all the cells when opening the .xlsx File."},
         {"cbForceCompute", "QCheckBox", "checked", false},
         {"cbForceCompute", "QCheckBox", "parent", "scrollAreaWidgetContents_2"},
+        {"cbForceCompute", "QCheckBox", "layoutName", "gridLayout_7"},
         {"cbCreateDir", "QCheckBox", "text", "Create ouput directory if it does not exists"},
         {"cbCreateDir", "QCheckBox", "checked", false},
         {"cbCheckNameCollision", "QCheckBox", "text", "check for column name collision"},
@@ -151,15 +151,7 @@ void TestWriteExcelForm::facts_data()
         {"cbCrop", "QCheckBox", "text",
          "Limit all cells to less than 32768 chars (for better Excel compatibility)"},
         {"groupBox", "QGroupBox", "title", "Output File Format"},
-        {"groupBox_4", "QGroupBox", "title", "Row Selection"},
         {"groupBox_4", "QGroupBox", "parent", "scrollAreaWidgetContents_2"},
-        {"rbWriteAllRows", "QRadioButton", "text", "Write all rows"},
-        {"rbWriteAllRows", "QRadioButton", "checked", true},
-        {"rbWriteSelectedRows", "QRadioButton", "text", "Write only the rows where"},
-        {"pbTestVar", "QPushButton", "text", ""},
-        {"pbTestVar", "QPushButton", "styleSheet", style},
-        {"lblEqualTo", "QLabel", "text", "is equal to:"},
-        {"leEqualValue", "QLineEdit", "text", ""},
         {"cbRunExcel", "QCheckBox", "text",
          "Run the MS-Excel engine to force the recomputation of the content of\n"
          "all formula-based cells in the updated .xslx file (Warning: slow: Do not\n"
@@ -193,147 +185,104 @@ void TestWriteExcelForm::facts_data()
         {"label_3", "QLabel", "text", "String that represents the \"null\" value:"},
         {"leNullVal", "QLineEdit", "minimumWidth", 80},
         {"leNullVal", "QLineEdit", "text", ""},
+        {"leNullVal", "QLineEdit", "layoutOrder", QStringList{"label_3", "leNullVal", "<spacer>"}},
         {"cbNoNans", "QCheckBox", "text", "replace Nan,Inf,-Inf with empty cell"},
         {"cbNoNans", "QCheckBox", "checked", true},
         {"label_6", "QLabel", "text", "Float to String Cast:"},
         {"cbFloatToString", "QComboBox", "items", floatFormats()},
         {"cbFloatToString", "QComboBox", "parent", "groupBox"},
     });
+    // The Row selection group, as in the other writers.
+    FormHarness::addFacts(SharedGroups::rowSelection());
 }
 
-void TestWriteExcelForm::facts()
+void TestWriteExcelForm::shapes_data()
 {
-    const QString error = FormHarness::verifyFact(m_built.form);
-    QVERIFY2(error.isEmpty(), qPrintable(error));
+    WriterChecks::addShapeColumns();
+    WriterChecks::addShapes({
+        // Layouts: spacing, top and bottom margin ("d": the style's default margin).
+        {"Interface_ActionWriteExcel", "layout", "6 0 0"},
+        {"tab", "layout", "6 0 0"},
+        {"tab_3", "layout", "6 0 0"},
+        {"scrollAreaWidgetContents", "layout", "3 d d"},
+        {"scrollAreaWidgetContents_2", "layout", "3 d d"},
+        {"wWeb", "layout", "6 0 0"},
+        // Both pages end in a spacer that takes the remaining height.
+        {"scrollAreaWidgetContents", "lastItem", "vertical spacer 9 0 1 2"},
+        {"scrollAreaWidgetContents_2", "lastItem", "vertical spacer 8 0 1 2"},
+        // Page 0, top to bottom.
+        {"label_2", "grid", "0 0 1 1"},
+        {"cmbMode", "grid", "0 1 1 1"},
+        {"cbIgnoreError", "grid", "1 1 1 1"},
+        {"widgetDestination", "grid", "2 0 1 2"},
+        {"lblOpen", "grid", "3 0 1 2"},
+        {"wWeb", "grid", "4 0 1 2"},
+        {"groupBoxRow", "grid", "5 0 1 2"},
+        {"groupBox_3", "grid", "6 0 1 2"},
+        {"groupBox_2", "grid", "7 0 1 2"},
+        {"groupBox_6", "grid", "8 0 1 2"},
+        {"labelFilenameSource", "grid", "0 0 1 1"},
+        {"leFilenameSource", "grid", "0 1 1 1"},
+        {"pbBrowseSource", "grid", "0 2 1 1"},
+        {"labelFilenameDestination", "grid", "1 0 1 1"},
+        {"leFilenameDestination", "grid", "1 1 1 1"},
+        {"pbBrowseDestination", "grid", "1 2 1 1"},
+        {"rbSheetNumber", "grid", "0 0 1 1"},
+        {"leSheetNumber", "grid", "0 1 1 1"},
+        {"rbSheetName", "grid", "1 0 1 1"},
+        {"cmbSheetName", "grid", "1 1 1 1"},
+        {"rbProcessSelectedColumns", "grid", "1 0 1 1"},
+        {"pbColumnSelectionList", "grid", "1 1 1 1"},
+        {"label_8", "grid", "0 0 1 1"},
+        {"leNamedSelection", "grid", "0 2 1 1"},
+        {"cbIncludeTR", "grid", "1 0 1 3"},
+        // Page 1, top to bottom.
+        {"cbForceCompute", "grid", "0 0 1 2"},
+        {"cbCreateDir", "grid", "1 0 1 1"},
+        {"cbCheckNameCollision", "grid", "1 1 1 1"},
+        {"cbURLActive", "grid", "2 0 1 2"},
+        {"cbCrop", "grid", "3 0 1 2"},
+        {"groupBox", "grid", "4 0 1 2"},
+        {"groupBox_4", "grid", "5 0 1 2"},
+        {"cbRunExcel", "grid", "6 0 1 2"},
+        {"cbExcelHack", "grid", "7 0 1 2"},
+        // Output File Format group.
+        {"groupBox_5", "grid", "0 0 1 2"},
+        {"groupBox_7", "grid", "1 0 1 2"},
+        {"widget_21", "grid", "2 0 1 2"},
+        {"cbNoNans", "grid", "3 0 1 2"},
+        {"label_6", "grid", "4 0 1 1"},
+        {"cbFloatToString", "grid", "4 1 1 1"},
+        {"label", "grid", "0 0 1 3"},
+        {"pbDateColumns", "grid", "0 3 1 1"},
+        {"label_4", "grid", "1 0 1 2"},
+        {"cbDateFormat", "grid", "1 2 1 1"},
+        {"leDateFormat", "grid", "1 3 1 1"},
+        {"label_5", "grid", "2 0 1 1"},
+        {"cmbDFExcel", "grid", "2 2 1 2"},
+        {"cbFormula", "grid", "0 0 1 2"},
+        {"label_9", "grid", "1 0 1 1"},
+        {"pbFormulaColumns", "grid", "1 1 1 1"},
+        // Size policies.
+        {"label_2", "policy", "Fixed Preferred 0 0"},
+        {"rbSheetNumber", "policy", "Fixed Fixed 0 0"},
+        {"cmbSheetName", "policy", "Expanding Fixed 1 0"},
+        {"pbDateColumns", "policy", "Expanding Fixed 2 0"},
+        {"leNullVal", "policy", "Expanding Fixed 3 0"},
+    });
+    WriterChecks::addShapes(SharedGroups::rowSelectionShapes());
 }
 
-void TestWriteExcelForm::gridPositions_data()
+void TestWriteExcelForm::rowsWithoutMargins()
 {
-    QTest::addColumn<QString>("widget");
-    QTest::addColumn<QString>("position"); // row column rowspan colspan
-    QTest::newRow("mode label") << "label_2"
-                                << "0 0 1 1";
-    QTest::newRow("mode") << "cmbMode"
-                          << "0 1 1 1";
-    QTest::newRow("ignore error, second column") << "cbIgnoreError"
-                                                 << "1 1 1 1";
-    QTest::newRow("file names") << "widgetDestination"
-                                << "2 0 1 2";
-    QTest::newRow("link labels") << "lblOpen"
-                                 << "3 0 1 2";
-    QTest::newRow("download row") << "wWeb"
-                                  << "4 0 1 2";
-    QTest::newRow("select row") << "groupBoxRow"
-                                << "5 0 1 2";
-    QTest::newRow("select sheet") << "groupBox_3"
-                                  << "6 0 1 2";
-    QTest::newRow("column selection") << "groupBox_2"
-                                      << "7 0 1 2";
-    QTest::newRow("named range") << "groupBox_6"
-                                 << "8 0 1 2";
-    QTest::newRow("source browse") << "pbBrowseSource"
-                                   << "0 2 1 1";
-    QTest::newRow("destination browse") << "pbBrowseDestination"
-                                        << "1 2 1 1";
-    QTest::newRow("sheet name") << "cmbSheetName"
-                                << "1 1 1 1";
-    QTest::newRow("range name, third column") << "leNamedSelection"
-                                              << "0 2 1 1";
-    QTest::newRow("title row across") << "cbIncludeTR"
-                                      << "1 0 1 3";
-    QTest::newRow("force compute") << "cbForceCompute"
-                                   << "0 0 1 2";
-    QTest::newRow("create dir left") << "cbCreateDir"
-                                     << "1 0 1 1";
-    QTest::newRow("name collision right") << "cbCheckNameCollision"
-                                          << "1 1 1 1";
-    QTest::newRow("output format") << "groupBox"
-                                   << "4 0 1 2";
-    QTest::newRow("row selection") << "groupBox_4"
-                                   << "5 0 1 2";
-    QTest::newRow("run excel") << "cbRunExcel"
-                               << "6 0 1 2";
-    QTest::newRow("excel hack") << "cbExcelHack"
-                                << "7 0 1 2";
-    QTest::newRow("date columns label") << "label"
-                                        << "0 0 1 3";
-    QTest::newRow("date columns") << "pbDateColumns"
-                                  << "0 3 1 1";
-    QTest::newRow("date format label") << "label_4"
-                                       << "1 0 1 2";
-    QTest::newRow("date format") << "cbDateFormat"
-                                 << "1 2 1 1";
-    QTest::newRow("user format") << "leDateFormat"
-                                 << "1 3 1 1";
-    QTest::newRow("excel date format") << "cmbDFExcel"
-                                       << "2 2 1 2";
-    QTest::newRow("float cast") << "cbFloatToString"
-                                << "4 1 1 1";
-}
-
-void TestWriteExcelForm::gridPositions()
-{
-    QFETCH(QString, widget);
-    QFETCH(QString, position);
-    QWidget* w = m_built.form->findChild<QWidget*>(widget);
-    QVERIFY(w);
-    QCOMPARE(FormProbe::gridPosition(w), position);
-}
-
-void TestWriteExcelForm::layouts_data()
-{
-    QTest::addColumn<QString>("owner");
-    QTest::addColumn<QString>("layoutName");
-    QTest::addColumn<QString>("settings"); // spacing, top margin, bottom margin
-    QTest::newRow("form") << "Interface_ActionWriteExcel"
-                          << "horizontalLayout_3"
-                          << "6 0 0";
-    QTest::newRow("standard page grid") << "scrollAreaWidgetContents"
-                                        << "gridLayout_3"
-                                        << "3 9 9";
-    QTest::newRow("advanced page grid") << "scrollAreaWidgetContents_2"
-                                        << "gridLayout_7"
-                                        << "3 9 9";
-    QTest::newRow("download row") << "wWeb"
-                                  << "layWeb"
-                                  << "6 0 0";
-}
-
-void TestWriteExcelForm::layouts()
-{
-    QFETCH(QString, owner);
-    QFETCH(QString, layoutName);
-    QFETCH(QString, settings);
-    QWidget* w = owner == m_built.form->objectName() ? m_built.form
-                                                     : m_built.form->findChild<QWidget*>(owner);
-    QVERIFY(w && w->layout());
-    QCOMPARE(w->layout()->objectName(), layoutName);
-    const int margin = w->style()->pixelMetric(QStyle::PM_LayoutTopMargin);
-    QCOMPARE(FormProbe::layoutSettings(w->layout()),
-             QString(settings).replace(QLatin1String("9"), QString::number(margin)));
-}
-
-void TestWriteExcelForm::linkLabelRow()
-{
-    // A spacer first, so both labels sit at the right end; the rows without margins.
-    auto* row = m_built.form->findChild<QHBoxLayout*>(QStringLiteral("horizontalLayout_4"));
-    QVERIFY(row);
-    QCOMPARE(row->count(), 3);
-    QVERIFY(row->itemAt(0)->spacerItem());
-    QCOMPARE(row->itemAt(1)->widget()->objectName(), QStringLiteral("lblOpen"));
-    QCOMPARE(row->itemAt(2)->widget()->objectName(), QStringLiteral("lblOpen2"));
-    auto* web = m_built.form->findChild<QWidget*>(QStringLiteral("wWeb"))->layout();
-    QCOMPARE(web->count(), 3);
-    QCOMPARE(web->itemAt(0)->widget()->objectName(), QStringLiteral("cbColNameOnFirstLine"));
-    QVERIFY(web->itemAt(1)->spacerItem());
-    QCOMPARE(web->itemAt(1)->spacerItem()->sizeHint(), QSize(58, 31));
-    QVERIFY(web->itemAt(1)->spacerItem()->expandingDirections() & Qt::Horizontal);
-    QCOMPARE(web->itemAt(2)->widget()->objectName(), QStringLiteral("lblDownload"));
-    for (const char* name : {"widgetDestination", "widget_21"}) {
+    for (const char* name : {"widgetDestination", "widget_21", "wWeb"}) {
         QWidget* w = m_built.form->findChild<QWidget*>(QLatin1String(name));
-        QVERIFY(w && w->layout());
+        QVERIFY2(w && w->layout(), name);
         QCOMPARE(w->layout()->contentsMargins(), QMargins());
     }
+    auto* web = m_built.form->findChild<QWidget*>(QStringLiteral("wWeb"))->layout();
+    QCOMPARE(web->itemAt(1)->spacerItem()->sizeHint(), QSize(58, 31));
+    QVERIFY(web->itemAt(1)->spacerItem()->expandingDirections() & Qt::Horizontal);
 }
 
 void TestWriteExcelForm::linkTargets_data()
@@ -358,59 +307,35 @@ void TestWriteExcelForm::linkTargets()
     QFETCH(QStringList, captions);
     QFETCH(bool, alignedRight);
     auto* l = m_built.form->findChild<QLabel*>(label);
-    QVERIFY(l);
-    QStringList actualTargets, actualCaptions;
-    for (const FormProbe::Link& link : FormProbe::links(l)) {
-        actualTargets << link.target;
-        actualCaptions << link.caption;
-    }
-    QCOMPARE(actualTargets, targets);
-    QCOMPARE(actualCaptions, captions);
+    const QString error = WriterChecks::checkLinks(l, targets, captions);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
     if (alignedRight)
         QCOMPARE(l->alignment(), Qt::AlignRight | Qt::AlignVCenter);
     else
         QVERIFY(l->alignment() & Qt::AlignLeft);
 }
 
-void TestWriteExcelForm::clickedCaptions()
+void TestWriteExcelForm::clicksChangeNothing()
 {
-    FormHarness::Built built = FormHarness::build(QStringLiteral("writeExcel_teaser"));
-    QVERIFY(built.panel);
-    built.panel->resize(1600, 900);
-    built.panel->show();
-    QVERIFY(QTest::qWaitForWindowExposed(built.panel.get()));
-    auto* open = built.form->findChild<QLabel*>(QStringLiteral("lblOpen"));
-    auto* open2 = built.form->findChild<QLabel*>(QStringLiteral("lblOpen2"));
-    QVERIFY(open && open2);
-    const QStringList before = FormProbe::describeSubtree(built.form);
-    QCOMPARE(FormProbe::clickedTargets(open), (QStringList{"#1", "#3"}));
-    QCOMPARE(FormProbe::clickedTargets(open2), (QStringList{"#1", "#2", "#3", "#4"}));
-    QCOMPARE(FormProbe::describeSubtree(built.form), before);
+    const QString error = WriterChecks::checkClicksChangeNothing(
+        QStringLiteral("writeExcel_teaser"),
+        {{"lblOpen", {"#1", "#3"}},
+         {"lblOpen2", {"#1", "#2", "#3", "#4"}},
+         {"lblDownload", {"#1"}}},
+        {"pbBrowseSource", "pbBrowseDestination", "pbColumnSelectionList", "pbDateColumns",
+         "pbFormulaColumns", "pbTestVar"});
+    QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
 void TestWriteExcelForm::radioSets()
 {
     FormHarness::Built built = FormHarness::build(QStringLiteral("writeExcel_teaser"));
     QVERIFY(built.form);
-    const QVector<QStringList> sets = {
-        {"rbSheetName", "rbSheetNumber"},
-        {"rbProcessSelectedColumns", "rbProcessAllColumns"},
-        {"rbWriteSelectedRows", "rbWriteAllRows"},
-    };
-    for (const QStringList& set : sets) {
-        const QString error = FormHarness::checkExclusive(built.form, set);
-        QVERIFY2(error.isEmpty(), qPrintable(error));
-    }
-    for (const QStringList& set : sets)
-        built.form->findChild<QAbstractButton*>(set.first())->click();
-    for (const QStringList& first : sets) {
-        for (const QStringList& second : sets) {
-            if (first == second)
-                continue;
-            const QString error = FormHarness::checkIndependent(built.form, first, second);
-            QVERIFY2(error.isEmpty(), qPrintable(error));
-        }
-    }
+    const QString error = WriterChecks::checkRadioSets(
+        built.form, {{"rbSheetName", "rbSheetNumber"},
+                     {"rbProcessSelectedColumns", "rbProcessAllColumns"},
+                     {"rbWriteSelectedRows", "rbWriteAllRows"}});
+    QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
 void TestWriteExcelForm::modeChoiceChangesNothing()
@@ -471,69 +396,32 @@ void TestWriteExcelForm::startState()
     const QStringList ticked{"cbColNameOnFirstLine", "cbCheckNameCollision", "cbNoNans"};
     for (QCheckBox* box : m_built.form->findChildren<QCheckBox*>())
         QCOMPARE(box->isChecked(), ticked.contains(box->objectName()));
+    for (QLineEdit* edit : m_built.form->findChildren<QLineEdit*>())
+        QVERIFY2(edit->text().isEmpty(), qPrintable(edit->objectName()));
     for (QWidget* w : m_built.form->findChildren<QWidget*>())
         QVERIFY2(w->toolTip().isEmpty(), qPrintable(w->objectName()));
 }
 
 void TestWriteExcelForm::translationStepRunTwice()
 {
-    Ui::Interface_ActionWriteExcel ui;
-    QWidget w;
-    ui.setupUi(&w);
-    QCOMPARE(w.objectName(), QStringLiteral("Interface_ActionWriteExcel"));
-    QCOMPARE(w.size(), QSize(758, 582));
-    ui.retranslateUi(&w);
-    ui.retranslateUi(&w);
-    const QVector<QPair<QComboBox*, QStringList>> lists = {
-        {ui.cmbMode, excelModes()},           {ui.cbDateFormat, dateFormats()},
-        {ui.cbFloatToString, floatFormats()}, {ui.cmbDFExcel, QStringList()},
-        {ui.cmbSheetName, QStringList()},
-    };
-    for (const auto& list : lists) {
-        QStringList items;
-        for (int i = 0; i < list.first->count(); ++i)
-            items << list.first->itemText(i);
-        QCOMPARE(items, list.second);
-        QCOMPARE(list.first->currentIndex(), list.second.isEmpty() ? -1 : 0);
-    }
-    QCOMPARE(ui.tabWidget->currentIndex(), 0);
+    WriterChecks::Retranslated<Ui::Interface_ActionWriteExcel> built;
+    const Ui::Interface_ActionWriteExcel& ui = built.ui;
+    const QString error = WriterChecks::checkRetranslated(
+        &built.form, QStringLiteral("Interface_ActionWriteExcel"), QSize(758, 582),
+        {{ui.cmbMode, excelModes()},
+         {ui.cbDateFormat, dateFormats()},
+         {ui.cbFloatToString, floatFormats()},
+         {ui.cmbDFExcel, QStringList()},
+         {ui.cmbSheetName, QStringList()}});
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(ui.lblOpen->text(),
+             "<html>" + caption(1, "Open File") + " - " + caption(3, "Open Directory"));
 }
 
-void TestWriteExcelForm::rowSelectionSharedWithXmlWriter()
+void TestWriteExcelForm::textsUseTheFormContext()
 {
-    FormHarness::Built xml = FormHarness::build(QStringLiteral("writeXML_teaser"));
-    QVERIFY(xml.form);
-    QWidget* a = xml.form->findChild<QWidget*>(QStringLiteral("groupBox_4"));
-    QWidget* b = m_built.form->findChild<QWidget*>(QStringLiteral("groupBox_4"));
-    QVERIFY(a && b);
-    const QStringList left = FormProbe::describeSubtree(a);
-    QCOMPARE(left.size(), 5);
-    QCOMPARE(FormProbe::describeSubtree(b), left);
-}
-
-void TestWriteExcelForm::sizePolicies_data()
-{
-    QTest::addColumn<QString>("widget");
-    QTest::addColumn<QString>("policy"); // horizontal vertical hstretch vstretch
-    QTest::newRow("mode label fixed width") << "label_2"
-                                            << "Fixed Preferred 0 0";
-    QTest::newRow("sheet number fixed size") << "rbSheetNumber"
-                                             << "Fixed Fixed 0 0";
-    QTest::newRow("sheet name expands, stretch 1") << "cmbSheetName"
-                                                   << "Expanding Fixed 1 0";
-    QTest::newRow("date columns expand, stretch 2") << "pbDateColumns"
-                                                    << "Expanding Fixed 2 0";
-    QTest::newRow("null value grows, stretch 3") << "leNullVal"
-                                                 << "Expanding Fixed 3 0";
-}
-
-void TestWriteExcelForm::sizePolicies()
-{
-    QFETCH(QString, widget);
-    QFETCH(QString, policy);
-    QWidget* w = m_built.form->findChild<QWidget*>(widget);
-    QVERIFY(w);
-    QCOMPARE(FormProbe::sizePolicyText(w), policy);
+    QCOMPARE(WriterChecks::formContexts<Ui::Interface_ActionWriteExcel>(),
+             QStringList{"Interface_ActionWriteExcel"});
 }
 
 QTEST_MAIN(TestWriteExcelForm)
