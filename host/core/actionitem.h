@@ -53,10 +53,11 @@ public:
     GlobalParameters* globals() const { return m_globals; }
     const XMLNode& node() const { return m_node; }
 
-    int baseValueA = 0;
-    int baseValueB = 0;
+    // Members that action types preset. -1: left as the host set it.
+    int baseValueA = -1;
+    int baseValueB = -1;
     bool baseFlagC = false;
-    int baseValueD = 0;
+    int baseValueD = -1;
 
 protected:
     ActionItem(XMLNode node, GlobalParameters* globals);

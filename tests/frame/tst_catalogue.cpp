@@ -13,12 +13,15 @@
 #include <QPluginLoader>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTest>
 #include <QVBoxLayout>
 #include <climits>
 #include <memory>
 #include <set>
 #include <string>
+#include <type_traits>
 
 namespace {
 
@@ -40,8 +43,11 @@ private slots:
     void initTestCase();
     void endAndMarkers_data();
     void endAndMarkers();
+    void baseLeavesItsDefaults();
     void types_data();
     void types();
+    void rebuilt_data();
+    void rebuilt();
     void everyIndexIsListed();
     void flagsChangeNothing();
     void prototypesAreNew();
@@ -49,8 +55,11 @@ private slots:
     void save_data();
     void save();
     void rebuiltActionsStartAgain();
+    void fieldsOfTheirOwn();
     void panels_data();
     void panels();
+    void formPages_data();
+    void formPages();
     void genericPanelLeavesActionUnchanged();
 
 private:
@@ -124,9 +133,56 @@ void TestCatalogue::types()
 
     const QPixmap& icon = action->getIcon();
     QVERIFY(!icon.isNull());
+    QCOMPARE(&prototype(e.index)->getIcon(), &icon); // one pixmap per class
     const QImage fromFile(QStringLiteral(":/BrivantoTeaser/") + QLatin1String(e.iconFile));
     QCOMPARE(icon.toImage().convertToFormat(QImage::Format_ARGB32),
              fromFile.convertToFormat(QImage::Format_ARGB32));
+}
+
+void TestCatalogue::baseLeavesItsDefaults()
+{
+    // The start-value rows say which members a type leaves alone; that is only
+    // visible when the base gives them something no row writes.
+    ProbeAction probe("probe");
+    QCOMPARE(probe.baseValueA, kLeft);
+    QCOMPARE(probe.baseValueB, kLeft);
+    QCOMPARE(probe.baseFlagC, false);
+    QCOMPARE(probe.baseValueD, kLeft);
+}
+
+void TestCatalogue::rebuilt_data()
+{
+    addTypeRows();
+}
+
+// The factory builds a new object of the prototype's class from a stored element,
+// with the same start values, and leaves the prototype alone.
+void TestCatalogue::rebuilt()
+{
+    QFETCH(int, row);
+    const ExpectedType& e = expectedTypes()[row];
+    Action action = prototype(e.index);
+    action->baseValueA = 99;
+    action->baseValueB = 99;
+    action->baseFlagC = !e.baseFlagC;
+    action->baseValueD = 99;
+    const QString text = savedText(action.get(), QString());
+    XMLResults results;
+    const XMLNode element =
+        XMLNode::parseString(wide(text), wide(QStringLiteral("Action")), &results);
+    QCOMPARE(results.error, eXMLErrorNone);
+
+    Action rebuilt(action->createFromXML(element, nullptr));
+    QVERIFY(rebuilt && rebuilt.get() != action.get());
+    // Same class: the same static type name and the same class-wide icon.
+    QCOMPARE(rebuilt->getTypeName(), action->getTypeName());
+    QCOMPARE(&rebuilt->getIcon(), &action->getIcon());
+    QCOMPARE(rebuilt->baseValueA, e.baseValueA);
+    QCOMPARE(rebuilt->baseValueB, e.baseValueB);
+    QCOMPARE(rebuilt->baseFlagC, e.baseFlagC);
+    QCOMPARE(rebuilt->baseValueD, e.baseValueD);
+    QCOMPARE(action->baseValueA, 99);
+    QCOMPARE(savedText(rebuilt.get(), QString()), text);
 }
 
 void TestCatalogue::everyIndexIsListed()
@@ -197,9 +253,11 @@ void TestCatalogue::save_data()
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("indent");
-    QTest::newRow("first, no indent") << 0 << QString();
-    QTest::newRow("mailbox reader, two blanks") << 4 << QStringLiteral("  ");
-    QTest::newRow("last, tab") << 59 << QStringLiteral("\t");
+    const QString indents[] = {QString(), QStringLiteral("  "), QStringLiteral("\t")};
+    for (int i = 0; i < expectedTypes().size(); ++i) {
+        const ExpectedType& e = expectedTypes()[i];
+        QTest::newRow(e.typeName) << e.index << indents[i % 3];
+    }
 }
 
 void TestCatalogue::save()
@@ -247,6 +305,22 @@ void TestCatalogue::rebuiltActionsStartAgain()
     QCOMPARE(static_cast<ActionReadEDIX12*>(cloned.get())->envelopeType, 'E');
 }
 
+void TestCatalogue::fieldsOfTheirOwn()
+{
+    static_assert(std::is_same<decltype(ActionGetEmails::mailProtocol), int>::value, "int");
+    static_assert(std::is_same<decltype(ActionGetEmails::mailAction), int>::value, "int");
+    static_assert(std::is_same<decltype(ActionGetEmails::afterReading), int>::value, "int");
+    static_assert(std::is_same<decltype(ActionReadEDIX12::envelopeType), char>::value, "char");
+    Action mail = prototype(4);
+    auto* mailbox = static_cast<ActionGetEmails*>(mail.get());
+    // Declared in this order, after the base.
+    auto* base = reinterpret_cast<const char*>(static_cast<ActionItem*>(mailbox));
+    auto* protocol = reinterpret_cast<const char*>(&mailbox->mailProtocol);
+    QVERIFY(protocol >= base + sizeof(ActionItem));
+    QVERIFY(&mailbox->mailProtocol < &mailbox->mailAction);
+    QVERIFY(&mailbox->mailAction < &mailbox->afterReading);
+}
+
 void TestCatalogue::panels_data()
 {
     addTypeRows();
@@ -272,11 +346,57 @@ void TestCatalogue::panels()
     QVERIFY(form);
     QCOMPARE(form->parentWidget(), panel.get());
     QCOMPARE(form->objectName(), QLatin1String(e.formName));
+    // The plain form widget has no meta-object of its own.
+    QCOMPARE(QLatin1String(form->metaObject()->className()),
+             QLatin1String(e.panelClass ? e.panelClass : "QWidget"));
+    QCOMPARE(form->size(), e.formSize);
+    QCOMPARE(form->windowTitle(), QLatin1String(e.windowTitle));
+    for (QTabWidget* tabs : form->findChildren<QTabWidget*>())
+        QCOMPARE(tabs->currentIndex(), 0);
+    for (QStackedWidget* pages : form->findChildren<QStackedWidget*>()) {
+        if (!qobject_cast<QTabWidget*>(pages->parentWidget()))
+            QCOMPARE(pages->currentIndex(), 0);
+    }
 
     std::unique_ptr<UpdateClassWidget> second(action->createWidget(&parent));
     QVERIFY(second && second.get() != panel.get());
     QVERIFY(second->layout()->itemAt(0)->widget() != form);
     panel->updateAction();
+}
+
+void TestCatalogue::formPages_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QStringList>("pages"); // of tabWidget, in order
+    QTest::newRow("SendSMSsmpp") << 1 << QStringList{"tab", "tab_2", "tab_3"};
+    QTest::newRow("SendSMSHttp") << 2 << QStringList{"tab", "tab_2", "tab_3"};
+    QTest::newRow("GetEmails") << 4 << QStringList{"tab_3", "tab_4"};
+    QTest::newRow("WebServer") << 39 << QStringList{"tab", "tab_3"};
+    QTest::newRow("WebReply") << 40 << QStringList{"tab", "tab_2"};
+    QTest::newRow("MQTTSubscribe") << 41 << QStringList{"tab", "tab_2", "tab_3"};
+    QTest::newRow("MQTTUnSubscribe") << 42 << QStringList{"tab", "tab_2"};
+    QTest::newRow("MQTTPublish") << 43 << QStringList{"tab", "tab_2", "tab_3"};
+    QTest::newRow("OutlookGet") << 45 << QStringList{"tab", "tab_2"};
+}
+
+void TestCatalogue::formPages()
+{
+    QFETCH(int, index);
+    QFETCH(QStringList, pages);
+    Action action = prototype(index);
+    QWidget parent;
+    std::unique_ptr<UpdateClassWidget> panel(action->createWidget(&parent));
+    QVERIFY(panel);
+    auto* tabs = panel->findChild<QTabWidget*>(QStringLiteral("tabWidget"));
+    QVERIFY(tabs);
+    QStringList names;
+    for (int i = 0; i < tabs->count(); ++i)
+        names << tabs->widget(i)->objectName();
+    QCOMPARE(names, pages);
+    QCOMPARE(tabs->currentIndex(), 0);
+    QVERIFY(tabs->currentWidget()->isVisibleTo(tabs));
+    for (int i = 1; i < tabs->count(); ++i)
+        QVERIFY(!tabs->widget(i)->isVisibleTo(tabs));
 }
 
 void TestCatalogue::genericPanelLeavesActionUnchanged()

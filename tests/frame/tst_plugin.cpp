@@ -47,8 +47,13 @@ void TestPlugin::verificationText()
     QCOMPARE(lines[0], QStringLiteral("pattern=QT_PLUGIN_VERIFICATION_DATA"));
     QCOMPARE(lines[1], QStringLiteral("version=") + QLatin1String(qVersion()));
     QVERIFY(lines[2] == QLatin1String("debug=false") || lines[2] == QLatin1String("debug=true"));
+    // buildkey=OS ARCH COMPILER MODE full-config, the mode agreeing with the debug line.
     QVERIFY(lines[3].startsWith(QLatin1String("buildkey=")));
-    QVERIFY(lines[3].endsWith(QLatin1String(" full-config")));
+    const QStringList key = lines[3].mid(9).split(QLatin1Char(' '));
+    QCOMPARE(key.size(), 5);
+    QCOMPARE(key[3], lines[2] == QLatin1String("debug=false") ? QStringLiteral("release")
+                                                              : QStringLiteral("debug"));
+    QCOMPARE(key[4], QStringLiteral("full-config"));
 }
 
 void TestPlugin::metaData()
