@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QRegularExpression>
 #include <QUrl>
+#include <climits>
 
 MyTable::MyTable(QWidget* parent) : QTableView(parent)
 {
@@ -120,17 +121,19 @@ QUrl MyTable::cellLink(const QString& text)
     if (value.isEmpty())
         return QUrl();
 
-    // A path is tested first: "C:/data.csv" would otherwise read as scheme "c".
+    // Paths are tested first: "C:/data.csv" would otherwise read as scheme "c", and an
+    // existing file whose name holds a colon is still a file.
     static const QRegularExpression drivePath(QStringLiteral("^[A-Za-z]:[/\\\\]"));
     if (drivePath.match(value).hasMatch() || value.startsWith(QLatin1String("\\\\")) ||
         QFileInfo(value).isAbsolute())
         return QUrl::fromLocalFile(value);
-
-    const QUrl url(value, QUrl::StrictMode);
-    if (url.isValid() && url.scheme().size() > 1)
-        return url;
     if (QFileInfo::exists(value))
         return QUrl::fromLocalFile(QFileInfo(value).absoluteFilePath());
+
+    // Tolerant, as a link typed by hand may hold blanks or unencoded characters.
+    const QUrl url(value, QUrl::TolerantMode);
+    if (url.isValid() && url.scheme().size() > 1)
+        return url;
     return QUrl();
 }
 

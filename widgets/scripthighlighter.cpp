@@ -313,14 +313,11 @@ void ScriptHighlighter::highlightBlock(const QString& text)
     const int previous = previousBlockState();
     int state = 0;
     int depth = 0;
-    if (previous != -1) {
+    // -1 is "no state yet"; any other value this scanner never writes (a negative depth,
+    // a state beyond the table) reads the same way rather than indexing past the table.
+    if (previous >= 0 && (previous & 0xff) <= 15) {
         state = previous & 0xff;
         depth = previous >> 8;
-        // A state this scanner never writes starts the line as plain code.
-        if (state > 15)
-            state = 0;
-        if (depth < 0)
-            depth = 0;
     }
 
     QTextBlock block = currentBlock();

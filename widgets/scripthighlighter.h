@@ -17,8 +17,8 @@ class ScriptHighlighter : public QSyntaxHighlighter {
 public:
     // Attaches to the editor's document; the editor owns the highlighter. Takes the
     // plain-text base so that any code editor (TextEdit and its subclasses) can use it.
+    // Both constructors colour the text at once.
     explicit ScriptHighlighter(QPlainTextEdit* editor);
-    // Both colour the text at once.
     // Colours a document without an editor; matchParentheses() then does nothing.
     explicit ScriptHighlighter(QTextDocument* document);
     ~ScriptHighlighter() override;

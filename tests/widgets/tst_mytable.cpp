@@ -1,6 +1,7 @@
 #include "lastselectedrow.h"
 #include "myqheaderhorizontalview.h"
 #include "mytable.h"
+#include "ownmethods.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -11,6 +12,7 @@
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QtTest>
 
@@ -28,6 +30,8 @@ class TestMyTable : public QObject {
 private slots:
     void initTestCase();
     void cleanupTestCase();
+
+    void interfaces();
 
     void sortByHeaderClicks_data();
     void sortByHeaderClicks();
@@ -99,20 +103,58 @@ private:
     };
 
     LinkCatcher m_links;
+    // The working folder while the tests run, with the files that cells name.
+    QTemporaryDir m_dir;
+    QString m_previousCurrent;
 };
+
+namespace {
+// Every scheme a cell of the tests could reach, so that nothing goes to the real desktop;
+// "c" and "ab" catch paths wrongly taken for links.
+const char* const caughtSchemes[] = {"file", "https", "c", "ab"};
+} // namespace
 
 void TestMyTable::initTestCase()
 {
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_links, "open");
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_links, "open");
-    QDesktopServices::setUrlHandler(QStringLiteral("c"), &m_links, "open");
+    for (const char* scheme : caughtSchemes)
+        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &m_links, "open");
+    QVERIFY(m_dir.isValid());
+    for (const char* name : {"report.csv", "ab:cd.txt"}) {
+        QFile file(m_dir.filePath(QString::fromLatin1(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    m_previousCurrent = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_dir.path()));
 }
 
 void TestMyTable::cleanupTestCase()
 {
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("c"));
+    QDir::setCurrent(m_previousCurrent);
+    for (const char* scheme : caughtSchemes)
+        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+}
+
+void TestMyTable::interfaces()
+{
+    QCOMPARE(MyTable::staticMetaObject.className(), "MyTable");
+    QCOMPARE(MyTable::staticMetaObject.superClass(), &QTableView::staticMetaObject);
+    QCOMPARE(ownMethods(MyTable::staticMetaObject),
+             (QStringList{"signal ctrlVPressed()", "signal chartOnColumnTriggered(int,int,int)",
+                          "private slot columnClicked(int)",
+                          "private slot isDoubleClicked(QModelIndex)"}));
+    QCOMPARE(MyQHeaderHorizontalView::staticMetaObject.className(), "MyQHeaderHorizontalView");
+    QCOMPARE(MyQHeaderHorizontalView::staticMetaObject.superClass(),
+             &QHeaderView::staticMetaObject);
+    QCOMPARE(ownMethods(MyQHeaderHorizontalView::staticMetaObject),
+             (QStringList{"private slot chart1Requested()", "private slot chart2Requested()",
+                          "private slot targetBRequested()", "private slot targetCRequested()",
+                          "private slot unsetTargetRequested()", "private slot layoutChanged()",
+                          "public slot genWord()", "public slot genExce()",
+                          "public slot genWordExcel()"}));
+
+    MyTable table;
+    QCOMPARE(table.currentSortState(), 0);
+    QVERIFY(!table.isSortingEnabled());
 }
 
 void TestMyTable::sortByHeaderClicks_data()
@@ -160,27 +202,31 @@ void TestMyTable::sortByHeaderClicks()
 
 void TestMyTable::copy_data()
 {
-    QTest::addColumn<QList<QPoint>>("cells"); // (column, row) pairs selected with Ctrl
+    QTest::addColumn<QList<QPoint>>("cells");  // (column, row) pairs selected with Ctrl
+    QTest::addColumn<QStringList>("firstRow"); // texts of row 0 from column 0; rest as made
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("one cell") << QList<QPoint>{{1, 1}} << "r1c1";
+    QTest::newRow("one cell") << QList<QPoint>{{1, 1}} << QStringList{} << "r1c1";
     QTest::newRow("bounding block")
-        << QList<QPoint>{{0, 0}, {3, 2}}
+        << QList<QPoint>{{0, 0}, {3, 2}} << QStringList{}
         << "r0c0\tr0c1\tr0c2\tr0c3\nr1c0\tr1c1\tr1c2\tr1c3\nr2c0\tr2c1\tr2c2\tr2c3";
-    QTest::newRow("reverse order") << QList<QPoint>{{2, 3}, {1, 2}} << "r2c1\tr2c2\nr3c1\tr3c2";
-    QTest::newRow("tab and empty cell") << QList<QPoint>{{0, 0}, {2, 0}} << "a b\t\tr0c2";
+    QTest::newRow("reverse order")
+        << QList<QPoint>{{2, 3}, {1, 2}} << QStringList{} << "r2c1\tr2c2\nr3c1\tr3c2";
+    QTest::newRow("tab and empty cell")
+        << QList<QPoint>{{0, 0}, {2, 0}} << QStringList{"a\tb", ""} << "a b\t\tr0c2";
+    QTest::newRow("empty last cell, no final line feed")
+        << QList<QPoint>{{0, 0}, {1, 0}} << QStringList{"x\t", ""} << "x \t";
 }
 
 void TestMyTable::copy()
 {
     QFETCH(QList<QPoint>, cells);
+    QFETCH(QStringList, firstRow);
     QFETCH(QString, expected);
 
     Fixture f;
-    if (expected.startsWith(QLatin1String("a b"))) {
-        f.source.item(0, 0)->setText(QStringLiteral("a\tb"));
-        f.source.item(0, 1)->setText(QString());
-    }
+    for (int c = 0; c < firstRow.size(); ++c)
+        f.source.item(0, c)->setText(firstRow.at(c));
     for (const QPoint& cell : cells)
         f.clickCell(cell.y(), cell.x(), Qt::ControlModifier);
     QApplication::clipboard()->setText(QStringLiteral("before"));
@@ -265,18 +311,28 @@ void TestMyTable::cellLinks_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected"); // empty: nothing opened
 
-    QTemporaryFile file;
-    QVERIFY(file.open());
-    const QString path = file.fileName();
-    const QString fileUrl = QUrl::fromLocalFile(path).toString();
+    const auto fileUrl = [](const QString& path) {
+        return QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded);
+    };
+    const QString path = m_dir.filePath(QStringLiteral("report.csv"));
 
-    QTest::newRow("file path") << "FilePath" << path << fileUrl;
-    QTest::newRow("drive path is no scheme")
+    QTest::newRow("file path") << "FilePath" << path << fileUrl(path);
+    QTest::newRow("drive path is no scheme") << "filepath"
+                                             << "C:/data/x.csv" << fileUrl("C:/data/x.csv");
+    QTest::newRow("drive path with backslashes") << "filepath"
+                                                 << "C:\\data\\x.csv" << fileUrl("C:\\data\\x.csv");
+    QTest::newRow("relative file with a colon")
         << "filepath"
-        << "C:/data/x.csv" << QUrl::fromLocalFile("C:/data/x.csv").toString();
+        << "ab:cd.txt" << fileUrl(m_dir.filePath(QStringLiteral("ab:cd.txt")));
+    QTest::newRow("missing relative path") << "filepath"
+                                           << "data/x.csv"
+                                           << "";
     QTest::newRow("link") << "URL"
                           << "https://example.com/a?b=1"
                           << "https://example.com/a?b=1";
+    QTest::newRow("link with a blank") << "url"
+                                       << "https://example.com/a b"
+                                       << "https://example.com/a%20b";
     QTest::newRow("labelled link") << "my graph"
                                    << "url(\"label\",\"https://x.org/p\")"
                                    << "https://x.org/p";
@@ -301,11 +357,6 @@ void TestMyTable::cellLinks()
     QFETCH(QString, text);
     QFETCH(QString, expected);
 
-    // The temporary file of the data function is gone: make the path exist again.
-    if (QTest::currentDataTag() == QByteArray("file path")) {
-        QFile file(text);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-    }
     Fixture f(2, 2);
     f.source.setHorizontalHeaderLabels({QStringLiteral("other"), header});
     f.source.item(1, 1)->setText(text);
@@ -318,10 +369,8 @@ void TestMyTable::cellLinks()
         QVERIFY(m_links.urls.isEmpty());
     } else {
         QCOMPARE(m_links.urls.size(), 1);
-        QCOMPARE(m_links.urls.first().toString(), expected);
+        QCOMPARE(m_links.urls.first().toString(QUrl::FullyEncoded), expected);
     }
-    if (QTest::currentDataTag() == QByteArray("file path"))
-        QFile::remove(text);
 }
 
 void TestMyTable::editableCellEdits()

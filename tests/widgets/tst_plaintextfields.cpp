@@ -1,4 +1,5 @@
 #include "kplaintextedit.h"
+#include "ownmethods.h"
 #include "zoomplaintextedit.h"
 
 #include <QApplication>
@@ -29,6 +30,7 @@ qreal documentPointSize(const QPlainTextEdit& edit)
 class TestPlainTextFields : public QObject {
     Q_OBJECT
 private slots:
+    void interfaces();
     void zoom_data();
     void zoom();
     void zoomOutStopsAboveEight();
@@ -38,6 +40,8 @@ private slots:
     void focusRestoresCursor_data();
     void focusRestoresCursor();
     void firstFocusInGoesToStart();
+    void savedPositionAfterReplacedText_data();
+    void savedPositionAfterReplacedText();
     void editingFinishedOnEveryFocusLoss();
 
 private:
@@ -70,6 +74,25 @@ private:
         }
     };
 };
+
+void TestPlainTextFields::interfaces()
+{
+    QCOMPARE(ZoomPlainTextEdit::staticMetaObject.className(), "ZoomPlainTextEdit");
+    QCOMPARE(ZoomPlainTextEdit::staticMetaObject.superClass(), &QPlainTextEdit::staticMetaObject);
+    QCOMPARE(ownMethods(ZoomPlainTextEdit::staticMetaObject), QStringList());
+    QCOMPARE(KPlainTextEdit::staticMetaObject.className(), "KPlainTextEdit");
+    QCOMPARE(KPlainTextEdit::staticMetaObject.superClass(), &ZoomPlainTextEdit::staticMetaObject);
+    QCOMPARE(ownMethods(KPlainTextEdit::staticMetaObject),
+             QStringList{QStringLiteral("signal editingFinished()")});
+
+    // As the forms build it: the parent and Qt's defaults, nothing else.
+    QWidget parent;
+    KPlainTextEdit field(&parent);
+    QCOMPARE(field.parentWidget(), &parent);
+    QCOMPARE(field.lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QVERIFY(!field.isReadOnly());
+    QVERIFY(field.toPlainText().isEmpty());
+}
 
 void TestPlainTextFields::zoom_data()
 {
@@ -199,18 +222,42 @@ void TestPlainTextFields::firstFocusInGoesToStart()
     f.field->setTextCursor(cursor);
     QVERIFY(f.focusField());
     QCOMPARE(f.field->textCursor().position(), 0);
+}
 
-    // A saved position past the end of replaced text leaves the cursor where it is.
-    cursor = f.field->textCursor();
-    cursor.setPosition(9);
+void TestPlainTextFields::savedPositionAfterReplacedText_data()
+{
+    QTest::addColumn<int>("saved");
+    QTest::addColumn<QString>("replacement");
+    QTest::addColumn<int>("cursorBefore"); // where the cursor stands when the focus returns
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("past the end: cursor stays") << 9 << "abc" << 2 << 2;
+    QTest::newRow("one past the end: cursor stays") << 4 << "abc" << 1 << 1;
+    QTest::newRow("at the end: restored") << 3 << "abc" << 1 << 3;
+    QTest::newRow("inside: restored") << 9 << "abcdefghijk" << 0 << 9;
+}
+
+void TestPlainTextFields::savedPositionAfterReplacedText()
+{
+    QFETCH(int, saved);
+    QFETCH(QString, replacement);
+    QFETCH(int, cursorBefore);
+    QFETCH(int, expected);
+
+    FocusFixture f;
+    f.field->setPlainText(QStringLiteral("the first text"));
+    QVERIFY(f.focusField());
+    QTextCursor cursor = f.field->textCursor();
+    cursor.setPosition(saved);
     f.field->setTextCursor(cursor);
     QVERIFY(f.focusOther());
-    f.field->setPlainText(QStringLiteral("abc"));
+
+    f.field->setPlainText(replacement);
     cursor = f.field->textCursor();
-    cursor.setPosition(2);
+    cursor.setPosition(cursorBefore);
     f.field->setTextCursor(cursor);
     QVERIFY(f.focusField());
-    QCOMPARE(f.field->textCursor().position(), 2);
+    QCOMPARE(f.field->textCursor().position(), expected);
 }
 
 void TestPlainTextFields::editingFinishedOnEveryFocusLoss()

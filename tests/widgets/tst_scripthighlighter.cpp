@@ -1,8 +1,10 @@
 #include "highlighteddocument.h"
+#include "ownmethods.h"
 
 #include <QPlainTextEdit>
 #include <QTextLayout>
 #include <QtTest>
+#include <climits>
 
 namespace {
 
@@ -188,14 +190,18 @@ const char* const allApiNames[] = {"Array",
 class TestScriptHighlighter : public QObject {
     Q_OBJECT
 private slots:
+    void interface();
     void lineFormats_data();
     void lineFormats();
     void tableWords_data();
     void tableWords();
+    void lookUps_data();
     void lookUps();
 
     void blockStates_data();
     void blockStates();
+    void previousStates_data();
+    void previousStates();
     void multiLineComment();
     void records_data();
     void records();
@@ -208,6 +214,45 @@ private slots:
     void matchParentheses();
     void matchParenthesesKeepsSelections();
 };
+
+void TestScriptHighlighter::interface()
+{
+    QCOMPARE(ScriptHighlighter::staticMetaObject.className(), "ScriptHighlighter");
+    QCOMPARE(ScriptHighlighter::staticMetaObject.superClass(),
+             &QSyntaxHighlighter::staticMetaObject);
+    QCOMPARE(ownMethods(ScriptHighlighter::staticMetaObject),
+             QStringList{QStringLiteral("public slot matchParentheses()")});
+
+    // The colours each format carries.
+    HighlightedDocument doc{QString()};
+    const ScriptHighlighter& h = *doc.highlighter;
+    const struct {
+        const QTextCharFormat& format;
+        QColor foreground;
+        QColor background;
+    } formats[] = {
+        {h.formatOfNumbers(), Qt::darkMagenta, {}},
+        {h.formatOfStrings(), Qt::darkGreen, {}},
+        {h.formatOfQtClasses(), Qt::darkMagenta, {}},
+        {h.formatOfKeywords(), Qt::darkYellow, {}},
+        {h.formatOfApiNames(), Qt::darkBlue, {}},
+        {h.formatOfDirectives(), Qt::darkBlue, {}},
+        {h.formatOfLabels(), Qt::darkRed, {}},
+        {h.formatOfComments(), Qt::darkGreen, {}},
+        {h.formatOfMatch(), Qt::red, {}},
+        {h.formatOfMismatch(), {}, Qt::magenta},
+        {h.formatOfRange(), {}, QColor(180, 238, 180)},
+    };
+    for (const auto& f : formats) {
+        QCOMPARE(f.format.hasProperty(QTextFormat::ForegroundBrush), f.foreground.isValid());
+        QCOMPARE(f.format.hasProperty(QTextFormat::BackgroundBrush), f.background.isValid());
+        if (f.foreground.isValid())
+            QCOMPARE(f.format.foreground(), QBrush(f.foreground));
+        if (f.background.isValid())
+            QCOMPARE(f.format.background(), QBrush(f.background));
+        QCOMPARE(f.format.fontItalic(), &f.format == &h.formatOfComments());
+    }
+}
 
 void TestScriptHighlighter::lineFormats_data()
 {
@@ -246,6 +291,20 @@ void TestScriptHighlighter::lineFormats_data()
                                         << "rrrrr...";
     QTest::newRow("ternary") << "a ? b : c"
                              << ".........";
+    QTest::newRow("question mark after label") << "x: a ? b"
+                                               << "r.......";
+    QTest::newRow("question mark in a string") << "\"?\" x:"
+                                               << ".s....";
+    QTest::newRow("escaped question mark") << "a \\? b : c"
+                                           << "rrrrrrr...";
+    QTest::newRow("escaped colon") << "a\\:"
+                                   << "...";
+    QTest::newRow("two labels") << "a:b:c"
+                                << "rrr..";
+    QTest::newRow("label over quotes") << "\"s\" x:"
+                                       << "rsrrr.";
+    QTest::newRow("label in comment") << "// a: b"
+                                      << "ccccccc";
     QTest::newRow("scope") << "x::y"
                            << "....";
     QTest::newRow("leading colon") << ":x"
@@ -320,16 +379,32 @@ void TestScriptHighlighter::tableWords()
              QStringLiteral("....") + QString(word.size(), code) + QStringLiteral("."));
 }
 
+void TestScriptHighlighter::lookUps_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<bool>("keyword");
+    QTest::addColumn<bool>("api");
+    // The ends of both tables and words that sort between their entries.
+    QTest::newRow("first keyword") << "DirFilter_AllDirs" << true << false;
+    QTest::newRow("last keyword") << "while" << true << false;
+    QTest::newRow("first API name") << "Array" << false << true;
+    QTest::newRow("last API name") << "writeEOL" << false << true;
+    QTest::newRow("empty") << "" << false << false;
+    QTest::newRow("case differs") << "WHILE" << false << false;
+    QTest::newRow("beyond Latin-1") << "write\u00e9" << false << false;
+    QTest::newRow("after the last byte") << "\u0101" << false << false;
+    QTest::newRow("prefix of an entry") << "SQLite_Read" << false << false;
+    // An API name that is the prefix of keywords.
+    QTest::newRow("SQLite") << "SQLite" << false << true;
+}
+
 void TestScriptHighlighter::lookUps()
 {
-    QVERIFY(ScriptHighlighter::isKeyword(QStringLiteral("while")));
-    QVERIFY(ScriptHighlighter::isKeyword(QStringLiteral("DirFilter_AllDirs")));
-    QVERIFY(!ScriptHighlighter::isKeyword(QStringLiteral("print")));
-    QVERIFY(!ScriptHighlighter::isKeyword(QString()));
-    QVERIFY(ScriptHighlighter::isApiName(QStringLiteral("writeEOL")));
-    QVERIFY(ScriptHighlighter::isApiName(QStringLiteral("Array")));
-    QVERIFY(!ScriptHighlighter::isApiName(QStringLiteral("while")));
-    QVERIFY(!ScriptHighlighter::isApiName(QStringLiteral("write\u00e9")));
+    QFETCH(QString, word);
+    QFETCH(bool, keyword);
+    QFETCH(bool, api);
+    QCOMPARE(ScriptHighlighter::isKeyword(word), keyword);
+    QCOMPARE(ScriptHighlighter::isApiName(word), api);
 }
 
 void TestScriptHighlighter::blockStates_data()
@@ -362,6 +437,47 @@ void TestScriptHighlighter::blockStates()
     for (QTextBlock b = doc.document.firstBlock(); b.isValid(); b = b.next())
         actual << b.userState();
     QCOMPARE(actual, states);
+}
+
+void TestScriptHighlighter::previousStates_data()
+{
+    QTest::addColumn<int>("previous");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QString>("codes");
+
+    constexpr int maxDepth = INT_MAX >> 8;
+    QTest::newRow("none yet") << -1 << "x {" << 256 << "...";
+    QTest::newRow("inside a comment") << 4 << "a */ b" << 0 << "cccc..";
+    QTest::newRow("depth carried") << 3 * 256 << "}" << 2 * 256 << ".";
+    QTest::newRow("depth and comment") << 2 * 256 + 4 << "*/ {" << 3 * 256 << "cc..";
+    // Values the scanner never writes read as no state at all.
+    QTest::newRow("state beyond the table") << 2 * 256 + 20 << "a */ {" << 256 << "......";
+    QTest::newRow("negative") << -256 << "{" << 256 << ".";
+    QTest::newRow("lowest int") << INT_MIN << "{" << 256 << ".";
+    // The depth stops at what the block state can hold.
+    QTest::newRow("depth at the cap") << maxDepth * 256 << "{ {" << maxDepth * 256 << "...";
+    QTest::newRow("below the cap") << maxDepth * 256 << "}" << (maxDepth - 1) * 256 << ".";
+    QTest::newRow("cap with comment") << maxDepth * 256 + 4 << "{" << maxDepth * 256 + 4 << "c";
+    // An empty line hands on whatever it got.
+    QTest::newRow("empty line") << 2 * 256 + 20 << "" << 2 * 256 + 20 << "";
+}
+
+void TestScriptHighlighter::previousStates()
+{
+    QFETCH(int, previous);
+    QFETCH(QString, line);
+    QFETCH(int, state);
+    QFETCH(QString, codes);
+
+    HighlightedDocument doc(QStringLiteral("x\n"));
+    QTextBlock first = doc.line(0);
+    first.setUserState(previous);
+    QTextCursor cursor(doc.line(1));
+    cursor.insertText(line);
+    doc.highlighter->rehighlightBlock(doc.line(1));
+    QCOMPARE(doc.line(1).userState(), state);
+    QCOMPARE(formatCodes(doc, 1), codes);
 }
 
 void TestScriptHighlighter::multiLineComment()
@@ -412,6 +528,14 @@ void TestScriptHighlighter::records_data()
                                   << "o(1 c)2";
     QTest::newRow("braces") << "} else {"
                             << "c}0 o{7";
+    QTest::newRow("bracket after closing double quote") << "\"a\"("
+                                                        << "o(3";
+    QTest::newRow("bracket after closing single quote") << "'a'("
+                                                        << "o(3";
+    QTest::newRow("bracket after comment end") << "/**/("
+                                               << "o/0 c/3 o(4";
+    QTest::newRow("bracket inside block comment") << "/* ( */"
+                                                  << "o/0 c/6";
 }
 
 void TestScriptHighlighter::records()
@@ -560,10 +684,13 @@ void TestScriptHighlighter::matchParenthesesKeepsSelections()
     QCOMPARE(selections.size(), 4);
     QCOMPARE(selections.first().format, line.format);
 
-    // A highlighter without an editor has nothing to mark.
-    QTextDocument document(QStringLiteral("(x)"));
-    ScriptHighlighter alone(&document);
+    // A highlighter built on a document alone marks nothing, even where an editor shows it.
+    QPlainTextEdit other;
+    other.setPlainText(QStringLiteral("(x)"));
+    ScriptHighlighter alone(other.document());
+    QVERIFY(hasParentheses(other.document()->firstBlock()));
     alone.matchParentheses();
+    QVERIFY(other.extraSelections().isEmpty());
 }
 
 QTEST_MAIN(TestScriptHighlighter)
