@@ -827,55 +827,61 @@ void TextEdit::timerEvent(QTimerEvent* event)
 // ---------------------------------------------------------------------------------------------
 // Markers, execution line, revisions
 
-void TextEdit::setBookmark(int blockNumber, bool on, bool update)
+// Whether the marker of the line differs from on; false for a line that does not exist.
+bool TextEdit::markerDiffers(int blockNumber, bool EditorBlockData::*marker, bool on) const
+{
+    const QTextBlock block = document()->findBlockByNumber(blockNumber);
+    const EditorBlockData* data = EditorBlockData::find(block);
+    return block.isValid() && (data && data->*marker) != on;
+}
+
+// Sets one marker of an existing line and keeps doubleMarkCount, the number of lines that hold
+// a bookmark together with a breakpoint or a pending one.
+void TextEdit::storeMarker(int blockNumber, bool EditorBlockData::*marker, bool on)
+{
+    QTextBlock block = document()->findBlockByNumber(blockNumber);
+    EditorBlockData* data = EditorBlockData::getOrCreate(block);
+    const auto isDouble = [data] {
+        return data->bookmark && (data->breakpoint || data->pendingBreakpoint);
+    };
+    const bool wasDouble = isDouble();
+    data->*marker = on;
+    if (TextEditDocumentLayout* layout = editorLayout())
+        layout->doubleMarkCount += int(isDouble()) - int(wasDouble);
+}
+
+void TextEdit::updateMarkers(bool update)
 {
     TextEditDocumentLayout* layout = editorLayout();
-    QTextBlock block = document()->findBlockByNumber(blockNumber);
-    EditorBlockData* data = EditorBlockData::find(block);
-    if (block.isValid() && (data && data->bookmark) != on) {
-        data = EditorBlockData::getOrCreate(block);
-        const bool partner = data->breakpoint || data->pendingBreakpoint;
-        data->bookmark = on;
-        if (partner && layout)
-            layout->doubleMarkCount += on ? 1 : -1;
-    }
     if (update && layout)
         layout->requestUpdate();
 }
 
+void TextEdit::setBookmark(int blockNumber, bool on, bool update)
+{
+    if (markerDiffers(blockNumber, &EditorBlockData::bookmark, on))
+        storeMarker(blockNumber, &EditorBlockData::bookmark, on);
+    updateMarkers(update);
+}
+
+// A breakpoint and a pending breakpoint exclude each other on one line.
 void TextEdit::setBreakpoint(int blockNumber, bool on, bool update)
 {
-    TextEditDocumentLayout* layout = editorLayout();
-    QTextBlock block = document()->findBlockByNumber(blockNumber);
-    EditorBlockData* data = EditorBlockData::find(block);
-    if (block.isValid() && (data && data->breakpoint) != on) {
-        data = EditorBlockData::getOrCreate(block);
+    if (markerDiffers(blockNumber, &EditorBlockData::breakpoint, on)) {
         setPendingBreakpoint(blockNumber, false, false);
-        const bool partner = data->bookmark;
-        data->breakpoint = on;
-        if (partner && layout)
-            layout->doubleMarkCount += on ? 1 : -1;
+        storeMarker(blockNumber, &EditorBlockData::breakpoint, on);
         emit breakpointToggled(blockNumber + lineNumberOffset, on);
     }
-    if (update && layout)
-        layout->requestUpdate();
+    updateMarkers(update);
 }
 
 void TextEdit::setPendingBreakpoint(int blockNumber, bool on, bool update)
 {
-    TextEditDocumentLayout* layout = editorLayout();
-    QTextBlock block = document()->findBlockByNumber(blockNumber);
-    EditorBlockData* data = EditorBlockData::find(block);
-    if (block.isValid() && (data && data->pendingBreakpoint) != on) {
-        data = EditorBlockData::getOrCreate(block);
+    if (markerDiffers(blockNumber, &EditorBlockData::pendingBreakpoint, on)) {
         setBreakpoint(blockNumber, false, false);
-        const bool partner = data->bookmark;
-        data->pendingBreakpoint = on;
-        if (partner && layout)
-            layout->doubleMarkCount += on ? 1 : -1;
+        storeMarker(blockNumber, &EditorBlockData::pendingBreakpoint, on);
     }
-    if (update && layout)
-        layout->requestUpdate();
+    updateMarkers(update);
 }
 
 void TextEdit::slotToggleBookmark()

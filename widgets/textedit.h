@@ -10,6 +10,7 @@
 
 class QPainter;
 class QTimer;
+class EditorBlockData;
 class QtPieMenu;
 class TextEditDocumentLayout;
 class TextEditExtraArea;
@@ -123,6 +124,9 @@ private:
     void indentText();
     void unindentText();
     void smartHome(bool keepAnchor);
+    bool markerDiffers(int blockNumber, bool EditorBlockData::*marker, bool on) const;
+    void storeMarker(int blockNumber, bool EditorBlockData::*marker, bool on);
+    void updateMarkers(bool update);
     void updateMenuStates();
     QRect foldBox(const QTextBlock& block) const;
     int shownHeight(const QTextBlock& block) const;
