@@ -186,55 +186,38 @@ MatchResult matchBackward(QTextCursor* cursor, QChar closing)
     }
 }
 
-MatchResult matchAtCursor(QTextCursor* cursor)
+namespace {
+// The first bracket of the cursor's line, in the line's order, that opens at the cursor or
+// closes just before it (as the flags allow), matched from there.
+MatchResult matchBracketAtCursor(QTextCursor* cursor, bool opening, bool closing)
 {
     if (!cursor)
         return NoMatch;
     cursor->clearSelection();
     const QTextBlock block = cursor->block();
     const Parentheses list = parentheses(block);
-    if (list.isEmpty())
-        return NoMatch;
     const int offset = cursor->position() - block.position();
     for (const ParenthesisRecord& r : list) {
-        if (r.kind == ParenthesisRecord::Opened && r.position == offset)
+        if (opening && r.kind == ParenthesisRecord::Opened && r.position == offset)
             return matchForward(cursor, r.character);
-        if (r.kind == ParenthesisRecord::Closed && r.position == offset - 1)
+        if (closing && r.kind == ParenthesisRecord::Closed && r.position == offset - 1)
             return matchBackward(cursor, r.character);
     }
     return NoMatch;
+}
+} // namespace
+
+MatchResult matchAtCursor(QTextCursor* cursor)
+{
+    return matchBracketAtCursor(cursor, true, true);
 }
 
 MatchResult matchOpeningAtCursor(QTextCursor* cursor)
 {
-    if (!cursor)
-        return NoMatch;
-    cursor->clearSelection();
-    const QTextBlock block = cursor->block();
-    const Parentheses list = parentheses(block);
-    if (list.isEmpty())
-        return NoMatch;
-    const int offset = cursor->position() - block.position();
-    for (const ParenthesisRecord& r : list) {
-        if (r.kind == ParenthesisRecord::Opened && r.position == offset)
-            return matchForward(cursor, r.character);
-    }
-    return NoMatch;
+    return matchBracketAtCursor(cursor, true, false);
 }
 
 MatchResult matchClosingAtCursor(QTextCursor* cursor)
 {
-    if (!cursor)
-        return NoMatch;
-    cursor->clearSelection();
-    const QTextBlock block = cursor->block();
-    const Parentheses list = parentheses(block);
-    if (list.isEmpty())
-        return NoMatch;
-    const int offset = cursor->position() - block.position();
-    for (const ParenthesisRecord& r : list) {
-        if (r.kind == ParenthesisRecord::Closed && r.position == offset - 1)
-            return matchBackward(cursor, r.character);
-    }
-    return NoMatch;
+    return matchBracketAtCursor(cursor, false, true);
 }
