@@ -1,5 +1,5 @@
 // The mailbox reader form: its widgets, start values, ranges and translation step.
-#include "formchecks.h"
+#include "panelchecks.h"
 #include "ui_interface_actiongetemails.h"
 
 #include <actionitem.h>
@@ -10,8 +10,9 @@
 #include <QLineEdit>
 #include <QtTest>
 
-using namespace FormChecks;
+using namespace PanelChecks;
 using FormHarness::Fact;
+using FormHarness::policy;
 
 namespace {
 
@@ -206,26 +207,26 @@ QVector<Fact> facts()
 }
 
 // Boxes inside the pages have spacing 6 and no margins unless stated.
-const QVector<LayoutFact> kLayouts = {
-    {"verticalLayout", 6, 0, "0,0,0,0", {}},
-    {"verticalLayout_2", 6, 0, "0,0,0,0", {}},
-    {"gridLayout", 6, 3, "d,5,d,0", {"6x33 Minimum/Expanding"}},
-    {"gridLayout_2", 6, 6, "0,0,0,0", {}},
-    {"horizontalLayout_5", 6, 0, "0,0,0,0", {"40x20 Expanding/Minimum"}},
-    {"horizontalLayout_4", 6, 0, "0,0,0,0", {}},
-    {"horizontalLayout", 6, 0, "d,3,d,3", {}},
-    {"horizontalLayout_3", 6, 0, "0,0,0,0", {}},
-    {"horizontalLayout_2", 6, 0, "0,0,0,0", {}},
-    {"gridLayout_5", 6, 3, "d,3,d,3", {"10x20 Expanding/Minimum"}},
-    {"horizontalLayout_7", 6, 0, "0,0,0,0", {}},
-    {"horizontalLayout_9", 6, 0, "0,0,0,0", {}},
-    {"verticalLayout_4", 6, 0, "0,0,0,0", {}},
-    {"verticalLayout_3", 3, 0, "d,5,d,0", {"20x25 Minimum/Expanding"}},
-    {"horizontalLayout_6", 6, 0, "0,0,0,0", {}},
-    {"gridLayout_3", 6, 3, "d,0,d,3", {}},
+const QVector<FormHarness::LayoutFact> kLayouts = {
+    {"verticalLayout", "spacing=6 margins=0,0,0,0", {}},
+    {"verticalLayout_2", "spacing=6 margins=0,0,0,0", {}},
+    {"gridLayout", "hspacing=6 vspacing=3 margins=d,5,d,0", {"6x33 Minimum/Expanding"}},
+    {"gridLayout_2", "hspacing=6 vspacing=6 margins=0,0,0,0", {}},
+    {"horizontalLayout_5", "spacing=6 margins=0,0,0,0", {"40x20 Expanding/Minimum"}},
+    {"horizontalLayout_4", "spacing=6 margins=0,0,0,0", {}},
+    {"horizontalLayout", "spacing=6 margins=d,3,d,3", {}},
+    {"horizontalLayout_3", "spacing=6 margins=0,0,0,0", {}},
+    {"horizontalLayout_2", "spacing=6 margins=0,0,0,0", {}},
+    {"gridLayout_5", "hspacing=6 vspacing=3 margins=d,3,d,3", {"10x20 Expanding/Minimum"}},
+    {"horizontalLayout_7", "spacing=6 margins=0,0,0,0", {}},
+    {"horizontalLayout_9", "spacing=6 margins=0,0,0,0", {}},
+    {"verticalLayout_4", "spacing=6 margins=0,0,0,0", {}},
+    {"verticalLayout_3", "spacing=3 margins=d,5,d,0", {"20x25 Minimum/Expanding"}},
+    {"horizontalLayout_6", "spacing=6 margins=0,0,0,0", {}},
+    {"gridLayout_3", "hspacing=6 vspacing=3 margins=d,0,d,3", {}},
 };
 
-using Form = FormChecks::Direct<Ui::Interface_ActionGetEmails>;
+using Form = FormHarness::Direct<Ui::Interface_ActionGetEmails>;
 
 } // namespace
 
@@ -250,8 +251,8 @@ private slots:
     }
     void factsOfTheFormAlone() { FORM_VERIFY(translatedFact<Ui::Interface_ActionGetEmails>()); }
 
-    void layouts_data() { addLayouts(kLayouts); }
-    void layouts() { FORM_VERIFY(layoutOnPanel(kType, kLayouts)); }
+    void layouts_data() { FormHarness::addLayoutFacts(kLayouts); }
+    void layouts() { FORM_VERIFY(layoutOnPanel(kType)); }
 
     void formSizeAndContext()
     {

@@ -1,6 +1,6 @@
 // The spreadsheet reader form: its widgets, start values, ranges, radio sets and
 // translation step.
-#include "formchecks.h"
+#include "panelchecks.h"
 #include "ui_interface_actionreadexcel.h"
 
 #include <actionitem.h>
@@ -14,13 +14,14 @@
 #include <QSpinBox>
 #include <QtTest>
 
-using namespace FormChecks;
+using namespace PanelChecks;
 using FormHarness::Fact;
+using FormHarness::policy;
 
 namespace {
 
 const char* const kType = "readExcel_teaser";
-const QString kWhiteButton = QStringLiteral("QPushButton  { background-color: #FFFFFF; }");
+const QString kWhiteButton = FormHarness::whiteButtonStyle;
 
 QVector<Fact> facts()
 {
@@ -224,18 +225,19 @@ QVector<Fact> facts()
 const QString kWidthFiller = QStringLiteral("Expanding/Minimum");
 const QString kHeightFiller = QStringLiteral("Minimum/Expanding");
 
-const QVector<LayoutFact> kLayouts = {
-    {"verticalLayout_5", 6, 0, "0,0,0,0", {}},
-    {"verticalLayout_2", 3, 0, "d,d,d,d", {kHeightFiller}},
-    {"verticalLayout_4", 3, 0, "d,d,d,d", {kHeightFiller}},
-    {"lay_widget_4", 6, 0, "0,0,0,0", {kWidthFiller}},
-    {"lay_widget_5", 6, 0, "0,0,0,0", {kWidthFiller}},
-    {"lay_widget_6", 6, 0, "0,0,0,0", {kWidthFiller}},
-    {"lay_widget_8", 6, 0, "0,0,0,0", {kWidthFiller}},
-    {"lay_widget_7", 6, 0, "0,0,0,0", {kWidthFiller}},
-    {"layBufferSize", -1, 0, "*,*,*,*", {kWidthFiller}},
-    {"layErrorCells", -1, 0, "*,*,*,*", {kWidthFiller}},
-    {"layTimeOut", -1, 0, "*,*,*,*", {kWidthFiller}},
+const QVector<FormHarness::LayoutFact> kLayouts = {
+    {"verticalLayout_5", "spacing=6 margins=0,0,0,0", {}},
+    {"verticalLayout_2", "spacing=3 margins=d,d,d,d", {kHeightFiller}},
+    // Its nested rows' spacers come first: the buffer size row, the error cells row.
+    {"verticalLayout_4", "spacing=3 margins=d,d,d,d", {kWidthFiller, kWidthFiller, kHeightFiller}},
+    {"lay_widget_4", "spacing=6 margins=0,0,0,0", {kWidthFiller}},
+    {"lay_widget_5", "spacing=6 margins=0,0,0,0", {kWidthFiller}},
+    {"lay_widget_6", "spacing=6 margins=0,0,0,0", {kWidthFiller}},
+    {"lay_widget_8", "spacing=6 margins=0,0,0,0", {kWidthFiller}},
+    {"lay_widget_7", "spacing=6 margins=0,0,0,0", {kWidthFiller}},
+    {"layBufferSize", "margins=*,*,*,*", {kWidthFiller}},
+    {"layErrorCells", "margins=*,*,*,*", {kWidthFiller}},
+    {"layTimeOut", "margins=*,*,*,*", {kWidthFiller}},
 };
 
 const QList<QStringList> kRadioSets = {
@@ -244,7 +246,7 @@ const QList<QStringList> kRadioSets = {
     {"rbAutoRow", "rbSemiAutoRow", "rbFixedRowRange", "rbFixedRowNumber"},
 };
 
-using Form = FormChecks::Direct<Ui::Interface_ActionReadExcel>;
+using Form = FormHarness::Direct<Ui::Interface_ActionReadExcel>;
 
 } // namespace
 
@@ -264,8 +266,8 @@ private slots:
         FORM_VERIFY(translatedFact<Ui::Interface_ActionReadExcel>());
     }
 
-    void layouts_data() { addLayouts(kLayouts); }
-    void layouts() { FORM_VERIFY(layoutOnPanel(kType, kLayouts)); }
+    void layouts_data() { FormHarness::addLayoutFacts(kLayouts); }
+    void layouts() { FORM_VERIFY(layoutOnPanel(kType)); }
 
     void formSizeAndContext()
     {
@@ -284,25 +286,7 @@ private slots:
     // opens nothing by itself.
     void linkLabelCaptions()
     {
-        FormHarness::Built built = FormHarness::build(kType);
-        QVERIFY(built.form);
-        built.panel->show();
-        QVERIFY(QTest::qWaitForWindowExposed(built.panel.get()));
-        auto* label = built.form->findChild<QLabel*>("lblOpen");
-        QVERIFY(label);
-        const int windows = QApplication::topLevelWidgets().size();
-        QSignalSpy links(label, &QLabel::linkActivated);
-        QStringList targets;
-        for (int x = 1; x < label->width(); x += 3) {
-            QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(x, label->height() / 2));
-            for (const QList<QVariant>& link : links)
-                if (!targets.contains(link.first().toString()))
-                    targets << link.first().toString();
-            links.clear();
-        }
-        QCOMPARE(targets, QStringList({"#1", "#2"}));
-        QCOMPARE(QApplication::topLevelWidgets().size(), windows);
-        QCOMPARE(built.form->findChild<QComboBox*>("cmbFileName")->currentIndex(), 0);
+        FORM_VERIFY(FormHarness::checkClicksChangeNothing(kType, {}, {{"lblOpen", {"#1", "#2"}}}));
     }
 
     void combosAtFirstItem_data() { addTranslationRuns(); }
@@ -320,10 +304,10 @@ private slots:
     }
 
     void radioSetsAreExclusive_data() { addRadioSets(kRadioSets); }
-    void radioSetsAreExclusive() { FORM_VERIFY(exclusiveOnPanel(kType)); }
+    void radioSetsAreExclusive() { FORM_VERIFY(radioSetsOnPanel(kType)); }
 
     void radioSetsAreIndependent_data() { addRadioSetPairs(kRadioSets); }
-    void radioSetsAreIndependent() { FORM_VERIFY(independentOnPanel(kType)); }
+    void radioSetsAreIndependent() { FORM_VERIFY(radioSetsOnPanel(kType)); }
 
     // A real mouse click on a radio button that sits in its own row widget.
     void clickInRowWidgetUnchecksAuto()
@@ -381,18 +365,8 @@ private slots:
     // The buttons are connected to nothing: a click opens no window and changes no value.
     void clicksChangeNothing()
     {
-        FormHarness::Built built = FormHarness::build(kType);
-        QVERIFY(built.form);
-        built.panel->show();
-        const int windows = QApplication::topLevelWidgets().size();
-        for (const char* name : {"pbBrowse", "pbFileCol", "pbSheetCol", "pbColDates"}) {
-            auto* button = built.form->findChild<QPushButton*>(name);
-            QVERIFY2(button, name);
-            button->click();
-        }
-        QCOMPARE(QApplication::topLevelWidgets().size(), windows);
-        QCOMPARE(built.form->findChild<QLineEdit*>("leFilename")->text(), QString());
-        QCOMPARE(built.form->findChild<QComboBox*>("cmbFileName")->currentIndex(), 0);
+        FORM_VERIFY(FormHarness::checkClicksChangeNothing(
+            kType, {"pbBrowse", "pbFileCol", "pbSheetCol", "pbColDates"}));
     }
 };
 

@@ -1,6 +1,6 @@
 // The e-mail sending form: its pages, groups, start values, ranges, radio sets and
 // translation step.
-#include "formchecks.h"
+#include "panelchecks.h"
 #include "ui_interface_actionsendemails.h"
 
 #include <actionitem.h>
@@ -12,13 +12,14 @@
 #include <QTableView>
 #include <QtTest>
 
-using namespace FormChecks;
+using namespace PanelChecks;
 using FormHarness::Fact;
+using FormHarness::policy;
 
 namespace {
 
 const char* const kType = "SendEmail_teaser";
-const QString kWhiteButton = QStringLiteral("QPushButton  { background-color: #FFFFFF; }");
+const QString kWhiteButton = FormHarness::whiteButtonStyle;
 
 const QStringList kSelectors = {"pbFrom",
                                 "pbTo",
@@ -287,22 +288,24 @@ QVector<Fact> facts()
     return f;
 }
 
-const QVector<LayoutFact> kLayouts = {
-    {"verticalLayout", 6, 0, "0,0,0,0", {}},
-    {"horizontalLayout_2", 6, 0, "0,0,0,0", {}},
-    {"gridLayout_5", 6, 3, "d,5,d,0", {"40x20 Expanding/Minimum", "20x25 Minimum/Expanding"}},
-    {"gridLayout_4", 6, 0, "d,*,d,*", {}},
-    {"horizontalLayout_3", 6, 0, "0,0,0,0", {}},
-    {"gridLayout_7", 6, 3, "d,3,d,0", {"20x29 Minimum/Expanding"}},
-    {"horizontalLayout", 6, 0, "0,0,0,0", {"40x20 Expanding/Minimum"}},
-    {"layAuthentification", 6, 3, "d,*,d,*", {}},
-    {"layThrottling", 6, 3, "d,*,d,*", {}},
-    {"layErrorManagement", 6, 3, "d,*,d,*", {}},
-    {"gridLayout_3", 6, 3, "*,5,*,3", {"129x20 Expanding/Minimum"}},
-    {"verticalLayout_3", 6, 0, "0,0,0,0", {}},
-    {"verticalLayout_4", 10, 0, "*,*,*,0", {"20x103 Minimum/Expanding"}},
-    {"verticalLayout_2", 3, 0, "*,3,*,0", {"20x116 Minimum/Expanding"}},
-    {"layRowSelection", 6, 2, "d,*,d,*", {}},
+const QVector<FormHarness::LayoutFact> kLayouts = {
+    {"verticalLayout", "spacing=6 margins=0,0,0,0", {}},
+    {"horizontalLayout_2", "spacing=6 margins=0,0,0,0", {}},
+    {"gridLayout_5",
+     "hspacing=6 vspacing=3 margins=d,5,d,0",
+     {"40x20 Expanding/Minimum", "20x25 Minimum/Expanding"}},
+    {"gridLayout_4", "hspacing=6 vspacing=0 margins=d,*,d,*", {}},
+    {"horizontalLayout_3", "spacing=6 margins=0,0,0,0", {}},
+    {"gridLayout_7", "hspacing=6 vspacing=3 margins=d,3,d,0", {"20x29 Minimum/Expanding"}},
+    {"horizontalLayout", "spacing=6 margins=0,0,0,0", {"40x20 Expanding/Minimum"}},
+    {"layAuthentification", "hspacing=6 vspacing=3 margins=d,*,d,*", {}},
+    {"layThrottling", "hspacing=6 vspacing=3 margins=d,*,d,*", {}},
+    {"layErrorManagement", "hspacing=6 vspacing=3 margins=d,*,d,*", {}},
+    {"gridLayout_3", "hspacing=6 vspacing=3 margins=*,5,*,3", {"129x20 Expanding/Minimum"}},
+    {"verticalLayout_3", "spacing=6 margins=0,0,0,0", {}},
+    {"verticalLayout_4", "spacing=10 margins=*,*,*,0", {"20x103 Minimum/Expanding"}},
+    {"verticalLayout_2", "spacing=3 margins=*,3,*,0", {"20x116 Minimum/Expanding"}},
+    {"layRowSelection", "hspacing=6 vspacing=2 margins=d,*,d,*", {}},
 };
 
 const QList<QStringList> kRadioSets = {
@@ -314,7 +317,7 @@ const QList<QStringList> kRadioSets = {
     {"rbWriteAllRows", "rbWriteSelectedRows"},
 };
 
-using Form = FormChecks::Direct<Ui::Interface_ActionSendEmails>;
+using Form = FormHarness::Direct<Ui::Interface_ActionSendEmails>;
 
 } // namespace
 
@@ -333,8 +336,8 @@ private slots:
         FORM_VERIFY(translatedFact<Ui::Interface_ActionSendEmails>());
     }
 
-    void layouts_data() { addLayouts(kLayouts); }
-    void layouts() { FORM_VERIFY(layoutOnPanel(kType, kLayouts)); }
+    void layouts_data() { FormHarness::addLayoutFacts(kLayouts); }
+    void layouts() { FORM_VERIFY(layoutOnPanel(kType)); }
 
     void formSizeAndContext()
     {
@@ -360,10 +363,10 @@ private slots:
     }
 
     void radioSetsAreExclusive_data() { addRadioSets(kRadioSets); }
-    void radioSetsAreExclusive() { FORM_VERIFY(exclusiveOnPanel(kType)); }
+    void radioSetsAreExclusive() { FORM_VERIFY(radioSetsOnPanel(kType)); }
 
     void radioSetsAreIndependent_data() { addRadioSetPairs(kRadioSets); }
-    void radioSetsAreIndependent() { FORM_VERIFY(independentOnPanel(kType)); }
+    void radioSetsAreIndependent() { FORM_VERIFY(radioSetsOnPanel(kType)); }
 
     void ranges_data()
     {

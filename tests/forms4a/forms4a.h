@@ -1,33 +1,15 @@
 #pragma once
 
 // Pieces shared by the tests of the two reader panels and the grammar dialog.
+#include <formchecks.h>
 #include <formharness.h>
 
-#include <QBoxLayout>
-#include <QGridLayout>
 #include <QLineEdit>
-#include <QMetaEnum>
 #include <QPushButton>
-#include <QSpacerItem>
 #include <QTableView>
 #include <QtTest>
-#include <algorithm>
-#include <functional>
 
 namespace Forms4a {
-
-// The translation contexts that setup looks texts up in, without those of Qt's own
-// widgets (QTabBar, ...).
-inline QStringList formContexts(const std::function<void()>& setup)
-{
-    FormHarness::ContextRecorder recorder;
-    setup();
-    QStringList contexts = recorder.contexts();
-    contexts.erase(std::remove_if(contexts.begin(), contexts.end(),
-                                  [](const QString& c) { return c.startsWith(QLatin1Char('Q')); }),
-                   contexts.end());
-    return contexts;
-}
 
 // The file name group as the reader forms have it, on the page named page.
 inline QVector<FormHarness::Fact> fileNameGroupFacts(const QString& page)
@@ -48,44 +30,6 @@ inline QVector<FormHarness::Fact> fileNameGroupFacts(const QString& page)
         {"pbBrowse", "QPushButton", "text", "Browse"},
         {"pbBrowse", "QPushButton", "maximumSize", QSize(100, 16777215)},
     };
-}
-
-inline QString policyName(QSizePolicy::Policy p)
-{
-    return QString::fromLatin1(QMetaEnum::fromType<QSizePolicy::Policy>().valueToKey(p));
-}
-
-// The spacers of the layout of container and of the layouts nested in it (not those of
-// child widgets), in order: "row,column,rowSpan,columnSpan" in a grid or the position in
-// a box, then the size hint and the policies, as "1,1,1,1 171x20 Expanding/Minimum".
-inline QStringList spacersOf(QLayout* layout)
-{
-    QStringList list;
-    auto* grid = qobject_cast<QGridLayout*>(layout);
-    for (int i = 0; layout && i < layout->count(); ++i) {
-        QLayoutItem* item = layout->itemAt(i);
-        if (item->layout()) {
-            list += spacersOf(item->layout());
-            continue;
-        }
-        QSpacerItem* spacer = item->spacerItem();
-        if (!spacer)
-            continue;
-        QString where = QString::number(i);
-        if (grid) {
-            int row, column, rowSpan, columnSpan;
-            grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
-            where = QStringLiteral("%1,%2,%3,%4").arg(row).arg(column).arg(rowSpan).arg(columnSpan);
-        }
-        const QSize hint = spacer->sizeHint();
-        list.append(QStringLiteral("%1 %2x%3 %4/%5")
-                        .arg(where)
-                        .arg(hint.width())
-                        .arg(hint.height())
-                        .arg(policyName(spacer->sizePolicy().horizontalPolicy()),
-                             policyName(spacer->sizePolicy().verticalPolicy())));
-    }
-    return list;
 }
 
 // The grammar dialog, driven as a user does.

@@ -4,6 +4,7 @@
 
 #include <actionitem.h>
 #include <actions.h>
+#include <formchecks.h>
 #include <formharness.h>
 #include <interface_selectgrammar.h>
 #include <mainui.h>
@@ -375,27 +376,21 @@ private slots:
     {
         if (!m_facts.form)
             m_facts = buildPanel();
-        const QString failure = FormHarness::verifyFact(m_facts.form);
-        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        FORM_VERIFY(FormHarness::verifyFact(m_facts.form));
     }
 
     void layouts()
     {
+        using FormHarness::checkLayout;
         Panel p = buildPanel();
-        QLayout* top = p.form->layout();
-        QVERIFY(qobject_cast<QVBoxLayout*>(top));
-        QCOMPARE(top->spacing(), 6);
-        QCOMPARE(top->contentsMargins(), QMargins());
-        QCOMPARE(top->count(), 1);
-        QCOMPARE(top->itemAt(0)->widget(), p.child<QWidget>("tabWidget"));
-        QCOMPARE(p.child<QWidget>("tab_5")->layout()->contentsMargins(), QMargins());
-        QCOMPARE(p.child<QWidget>("widget")->layout()->contentsMargins(), QMargins());
+        FORM_VERIFY(checkLayout(p.form, p.form->objectName(),
+                                "class=QVBoxLayout spacing=6 margins=0,0,0,0 count=1"));
+        QCOMPARE(p.form->layout()->itemAt(0)->widget(), p.child<QWidget>("tabWidget"));
+        FORM_VERIFY(checkLayout(p.form, "tab_5", "margins=0,0,0,0"));
+        FORM_VERIFY(checkLayout(p.form, "widget", "margins=0,0,0,0"));
         for (const char* name :
-             {"tab", "tab_15", "scrollAreaWidgetContents", "groupBox", "groupBox_6"}) {
-            auto* grid = qobject_cast<QGridLayout*>(p.child<QWidget>(name)->layout());
-            QVERIFY2(grid, name);
-            QCOMPARE(grid->verticalSpacing(), 3);
-        }
+             {"tab", "tab_15", "scrollAreaWidgetContents", "groupBox", "groupBox_6"})
+            FORM_VERIFY(checkLayout(p.form, name, "class=QGridLayout vspacing=3"));
         // The spacers, by the layout of the named widget.
         const QVector<QPair<const char*, QStringList>> spacers = {
             {"tab", {"1,1,1,1 171x20 Expanding/Minimum"}},
@@ -407,27 +402,21 @@ private slots:
             {"page_2", {}},
         };
         for (const auto& s : spacers)
-            QCOMPARE(Forms4a::spacersOf(p.child<QWidget>(s.first)->layout()), s.second);
-        const QSizePolicy special = p.child<QWidget>("groupBox_6")->sizePolicy();
-        QCOMPARE(special.horizontalPolicy(), QSizePolicy::Preferred);
-        QCOMPARE(special.verticalPolicy(), QSizePolicy::Fixed);
-        for (const char* name : {"twISA", "twGS"}) {
-            const QSizePolicy policy = p.child<QWidget>(name)->sizePolicy();
-            QCOMPARE(policy.horizontalPolicy(), QSizePolicy::Expanding);
-            QCOMPARE(policy.verticalPolicy(), QSizePolicy::Expanding);
-        }
-        // No widget carries a tool tip.
-        for (QWidget* w : p.form->findChildren<QWidget*>())
-            QVERIFY2(w->toolTip().isEmpty(), qPrintable(w->objectName()));
-        const QString exclusive = FormHarness::checkExclusive(p.form, {"rbCR", "rbLF", "rbOther"});
-        QVERIFY2(exclusive.isEmpty(), qPrintable(exclusive));
+            FORM_VERIFY(FormHarness::checkSpacers(p.form, s.first, s.second));
+        QCOMPARE(FormHarness::sizePolicyText(p.child<QWidget>("groupBox_6")),
+                 QStringLiteral("Preferred Fixed 0 0"));
+        for (const char* name : {"twISA", "twGS"})
+            QCOMPARE(FormHarness::sizePolicyText(p.child<QWidget>(name)),
+                     QStringLiteral("Expanding Expanding 0 0"));
+        FORM_VERIFY(FormHarness::checkNoToolTips(p.form));
+        FORM_VERIFY(FormHarness::checkExclusive(p.form, {"rbCR", "rbLF", "rbOther"}));
     }
 
     void formStep()
     {
         Ui::Interface_ActionReadEDIX12 ui;
         QWidget w;
-        QCOMPARE(Forms4a::formContexts([&]() { ui.setupUi(&w); }),
+        QCOMPARE(FormHarness::formContexts([&]() { ui.setupUi(&w); }),
                  QStringList{"Interface_ActionReadEDIX12"});
         QCOMPARE(w.size(), QSize(713, 287));
         QCOMPARE(ui.cmbFileName->currentIndex(), 0);

@@ -2,6 +2,7 @@
 #include "forms4a.h"
 
 #include <actionitem.h>
+#include <formchecks.h>
 #include <formharness.h>
 #include <mainui.h>
 #include <updateclasswidget.h>
@@ -103,22 +104,18 @@ private slots:
     {
         if (!m_facts.form)
             m_facts = FormHarness::build(kType);
-        const QString failure = FormHarness::verifyFact(m_facts.form);
-        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        FORM_VERIFY(FormHarness::verifyFact(m_facts.form));
     }
 
     void layoutAndPolicies()
     {
         FormHarness::Built b = FormHarness::build(kType);
         QWidget* form = b.form;
-        QVERIFY(qobject_cast<QHBoxLayout*>(form->layout()));
-        QCOMPARE(form->layout()->spacing(), 6);
-        QCOMPARE(form->layout()->contentsMargins(), QMargins());
-        QCOMPARE(form->findChild<QWidget*>("wLabelOrName")->layout()->contentsMargins(),
-                 QMargins());
+        FORM_VERIFY(FormHarness::checkLayout(form, form->objectName(),
+                                             "class=QHBoxLayout spacing=6 margins=0,0,0,0"));
+        FORM_VERIFY(FormHarness::checkLayout(form, "wLabelOrName", "margins=0,0,0,0"));
+        FORM_VERIFY(FormHarness::checkLayout(form, "tab", "class=QGridLayout vspacing=3"));
         auto* grid = qobject_cast<QGridLayout*>(form->findChild<QWidget*>("tab")->layout());
-        QVERIFY(grid);
-        QCOMPARE(grid->verticalSpacing(), 3);
         // Rows 4 and 5 are box layouts spanning the grid; the vertical spacer ends it.
         int row, column, rowSpan, columnSpan;
         for (int r : {3, 4}) {
@@ -127,23 +124,17 @@ private slots:
             grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
             QCOMPARE(QVector<int>({row, column, rowSpan, columnSpan}), QVector<int>({r, 0, 1, 2}));
         }
-        QCOMPARE(Forms4a::spacersOf(grid),
-                 QStringList({"3 253x20 Expanding/Minimum", "5,0,1,1 20x40 Minimum/Expanding"}));
-        QCOMPARE(Forms4a::spacersOf(form->findChild<QWidget*>("wLabelOrName")->layout()),
-                 QStringList{"3 40x20 Expanding/Minimum"});
-        for (const char* name : {"label_2", "labelCE"}) {
-            const QSizePolicy p = form->findChild<QWidget*>(name)->sizePolicy();
-            QCOMPARE(p.horizontalPolicy(), QSizePolicy::Fixed);
-            QCOMPARE(p.verticalPolicy(), QSizePolicy::Preferred);
-        }
-        const QSizePolicy encoding = form->findChild<QWidget*>("cbCharEncoding")->sizePolicy();
-        QCOMPARE(encoding.horizontalPolicy(), QSizePolicy::Expanding);
-        QCOMPARE(encoding.verticalPolicy(), QSizePolicy::Fixed);
-        for (QWidget* w : form->findChildren<QWidget*>())
-            QVERIFY2(w->toolTip().isEmpty(), qPrintable(w->objectName()));
-        const QString exclusive =
-            FormHarness::checkExclusive(form, {"rbCNFromVariableName", "rbCNFromVariableLabel"});
-        QVERIFY2(exclusive.isEmpty(), qPrintable(exclusive));
+        FORM_VERIFY(FormHarness::checkSpacers(
+            form, "tab", {"3 253x20 Expanding/Minimum", "5,0,1,1 20x40 Minimum/Expanding"}));
+        FORM_VERIFY(FormHarness::checkSpacers(form, "wLabelOrName", {"3 40x20 Expanding/Minimum"}));
+        for (const char* name : {"label_2", "labelCE"})
+            QCOMPARE(FormHarness::sizePolicyText(form->findChild<QWidget*>(name)),
+                     QStringLiteral("Fixed Preferred 0 0"));
+        QCOMPARE(FormHarness::sizePolicyText(form->findChild<QWidget*>("cbCharEncoding")),
+                 QStringLiteral("Expanding Fixed 0 0"));
+        FORM_VERIFY(FormHarness::checkNoToolTips(form));
+        FORM_VERIFY(
+            FormHarness::checkExclusive(form, {"rbCNFromVariableName", "rbCNFromVariableLabel"}));
     }
 
     void disclaimerKeptButNotOffered()
@@ -229,7 +220,7 @@ private slots:
     {
         Ui::Interface_ActionReadStat ui;
         QWidget w;
-        QCOMPARE(Forms4a::formContexts([&]() { ui.setupUi(&w); }),
+        QCOMPARE(FormHarness::formContexts([&]() { ui.setupUi(&w); }),
                  QStringList{"Interface_ActionReadStat"});
         QCOMPARE(w.size(), QSize(749, 238));
         // The form alone offers both tabs; the panel removes the second.
@@ -237,8 +228,7 @@ private slots:
         QCOMPARE(ui.tabWidget->tabText(1), QStringLiteral("Disclaimer"));
         QCOMPARE(ui.tabWidget->currentIndex(), 0);
         QVERIFY(ui.textEdit->toHtml().contains(QLatin1String("font-size:8pt")));
-        const QString combos = FormHarness::checkCombosAtFirstItem(&w);
-        QVERIFY2(combos.isEmpty(), qPrintable(combos));
+        FORM_VERIFY(FormHarness::checkCombosAtFirstItem(&w));
         // Running the translation step again keeps the items once and the user's choice.
         ui.cmbFileFormat->setCurrentIndex(2);
         ui.retranslateUi(&w);

@@ -142,15 +142,8 @@ private slots:
         QCOMPARE(dialog.findChild<QPushButton*>("pbOk")->text(), QStringLiteral("Ok"));
         QCOMPARE(dialog.findChild<QPushButton*>("pbCancel")->text(), QStringLiteral("Cancel"));
 
-        auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
-        QVERIFY(grid);
-        QCOMPARE(grid->spacing(), 6);
-        QCOMPARE(grid->contentsMargins().bottom(), 7);
-        QStyle* style = dialog.style();
-        QCOMPARE(grid->contentsMargins(),
-                 QMargins(style->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, &dialog),
-                          style->pixelMetric(QStyle::PM_LayoutTopMargin, nullptr, &dialog),
-                          style->pixelMetric(QStyle::PM_LayoutRightMargin, nullptr, &dialog), 7));
+        FORM_VERIFY(FormHarness::checkLayout(&dialog, dialog.objectName(),
+                                             "class=QGridLayout spacing=6 margins=d,d,d,7"));
         const QVector<FormHarness::Fact> cells = {
             {"label", "QLabel", "cell", "0,0,1,1"},
             {"leFilter", "QLineEdit", "cell", "0,1,1,3"},
@@ -158,11 +151,10 @@ private slots:
             {"pbOk", "QPushButton", "cell", "2,2,1,1"},
             {"pbCancel", "QPushButton", "cell", "2,3,1,1"},
         };
-        for (const FormHarness::Fact& fact : cells) {
-            const QString failure = FormHarness::checkFact(&dialog, fact);
-            QVERIFY2(failure.isEmpty(), qPrintable(failure));
-        }
-        QCOMPARE(Forms4a::spacersOf(grid), QStringList{"2,0,1,2 329x25 Expanding/Minimum"});
+        for (const FormHarness::Fact& fact : cells)
+            FORM_VERIFY(FormHarness::checkFact(&dialog, fact));
+        FORM_VERIFY(FormHarness::checkSpacers(&dialog, dialog.objectName(),
+                                              {"2,0,1,2 329x25 Expanding/Minimum"}));
 
         QTableView* view = table(dialog);
         QCOMPARE(view->selectionBehavior(), QAbstractItemView::SelectRows);
@@ -183,7 +175,7 @@ private slots:
     {
         Ui::Interface_SelectGrammar ui;
         QDialog dialog;
-        QCOMPARE(Forms4a::formContexts([&]() { ui.setupUi(&dialog); }),
+        QCOMPARE(FormHarness::formContexts([&]() { ui.setupUi(&dialog); }),
                  QStringList{"Interface_SelectGrammar"});
     }
 

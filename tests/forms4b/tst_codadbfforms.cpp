@@ -1,6 +1,6 @@
 // The CODA statement reader and dBase reader forms.
-#include "formchecks.h"
 #include "formharness.h"
+#include "formtest.h"
 #include "ui_interface_actionreadcoda.h"
 #include "ui_interface_actionreaddbf.h"
 
@@ -18,6 +18,8 @@
 #include <QTest>
 
 using FormHarness::Fact;
+
+using FormHarness::policy;
 
 namespace {
 
@@ -39,16 +41,11 @@ const QStringList dbfEncodings = {
     QStringLiteral("Use UTF-8"),
 };
 
-QVariant policy(QSizePolicy::Policy h, QSizePolicy::Policy v)
-{
-    return QVariant::fromValue(QSizePolicy(h, v));
-}
-
-FormChecks::UiForm makeUi(const QString& formName)
+FileForms::UiForm makeUi(const QString& formName)
 {
     if (formName == codaForm)
-        return FormChecks::uiForm<Ui::Interface_ActionReadCoda>();
-    return FormChecks::uiForm<Ui::Interface_ActionReadDBF>();
+        return FileForms::uiForm<Ui::Interface_ActionReadCoda>();
+    return FileForms::uiForm<Ui::Interface_ActionReadDBF>();
 }
 
 // The file name row and the buffer size row, alike in both forms.
@@ -61,19 +58,19 @@ QVector<Fact> sharedRows(const QString& buttonParent)
         {"pbBrowse", "QPushButton", "maximumWidth", 100},
         {"pbBrowse", "QPushButton", "parent", buttonParent},
     };
-    return facts + FormChecks::bufferSizeFacts();
+    return facts + FileForms::bufferSizeFacts();
 }
 
 } // namespace
 
-class TestCodaDbfForms : public FormChecks::FormTest {
+class TestCodaDbfForms : public FileForms::FormTest {
     Q_OBJECT
 
 public:
     TestCodaDbfForms() : FormTest({{codaType, codaForm}, {dbfType, dbfForm}}) {}
 
 protected:
-    FormChecks::UiForm uiFor(const QString& formName) const override { return makeUi(formName); }
+    FileForms::UiForm uiFor(const QString& formName) const override { return makeUi(formName); }
     void setupRows() const override;
     void layoutRows() const override;
     void cellRows() const override;
@@ -99,8 +96,8 @@ private slots:
 
 void TestCodaDbfForms::setupRows() const
 {
-    FormChecks::setupRow("coda", codaForm, codaForm, QSize(399, 300), "cmbExtract", codaExtract);
-    FormChecks::setupRow("dbf", dbfForm, dbfForm, QSize(410, 155), "cbCharEncoding", dbfEncodings);
+    FileForms::setupRow("coda", codaForm, codaForm, QSize(399, 300), "cmbExtract", codaExtract);
+    FileForms::setupRow("dbf", dbfForm, dbfForm, QSize(410, 155), "cbCharEncoding", dbfEncodings);
 }
 
 void TestCodaDbfForms::noTabsToolTipsOrMasks()
@@ -108,8 +105,7 @@ void TestCodaDbfForms::noTabsToolTipsOrMasks()
     QFETCH(QString, type);
     QWidget* f = form(type);
     QVERIFY(!f->findChild<QTabWidget*>());
-    for (QWidget* w : f->findChildren<QWidget*>())
-        QVERIFY2(w->toolTip().isEmpty(), qPrintable(w->objectName()));
+    FORM_VERIFY(FormHarness::checkNoToolTips(f));
     for (QLineEdit* edit : f->findChildren<QLineEdit*>())
         QVERIFY2(edit->inputMask().isEmpty(), qPrintable(edit->objectName()));
 }
@@ -181,7 +177,7 @@ void TestCodaDbfForms::dbfFacts()
 
 void TestCodaDbfForms::layoutRows() const
 {
-    using FormChecks::layoutRow;
+    using FileForms::layoutRow;
     layoutRow(codaType, codaForm, "vspacing", 3);
     for (const char* holder : {"widget", "widget_3"}) {
         for (const char* side : {"left", "top", "right", "bottom"})
@@ -201,7 +197,7 @@ void TestCodaDbfForms::layoutRows() const
 
 void TestCodaDbfForms::cellRows() const
 {
-    using FormChecks::cellRow;
+    using FileForms::cellRow;
     cellRow(codaType, "label", "0,0,1,1");
     cellRow(codaType, "leFilename", "0,1,1,1");
     cellRow(codaType, "pbBrowse", "0,2,1,1");
@@ -222,22 +218,22 @@ void TestCodaDbfForms::spacers()
     QWidget* coda = form(codaType);
     QWidget* dbf = form(dbfType);
     // The CODA grid leaves row 4 empty; its spacer stands below it.
-    QCOMPARE(FormChecks::gridItemAt(coda, "gridLayout", 4, 0), QString());
-    QCOMPARE(FormChecks::gridItemAt(coda, "gridLayout", 5, 0), QStringLiteral("spacer"));
-    QCOMPARE(FormChecks::gridItemAt(dbf, "gridLayout", 6, 0), QStringLiteral("spacer"));
-    QCOMPARE(FormChecks::gridItemAt(dbf, "gridLayout", 6, 1), QString());
+    QCOMPARE(FormHarness::gridItemAt(coda, "gridLayout", 4, 0), QString());
+    QCOMPARE(FormHarness::gridItemAt(coda, "gridLayout", 5, 0), QStringLiteral("spacer"));
+    QCOMPARE(FormHarness::gridItemAt(dbf, "gridLayout", 6, 0), QStringLiteral("spacer"));
+    QCOMPARE(FormHarness::gridItemAt(dbf, "gridLayout", 6, 1), QString());
 }
 
 void TestCodaDbfForms::bufferSizeRange_data()
 {
-    FormChecks::addBufferSizeColumns();
-    FormChecks::bufferSizeRows(codaType);
-    FormChecks::bufferSizeRows(dbfType);
+    FileForms::addBufferSizeColumns();
+    FileForms::bufferSizeRows(codaType);
+    FileForms::bufferSizeRows(dbfType);
 }
 
 void TestCodaDbfForms::bufferSizeRange()
 {
-    QCOMPARE(FormChecks::verifyBufferSizeRow(), QString());
+    QCOMPARE(FileForms::verifyBufferSizeRow(), QString());
 }
 
 void TestCodaDbfForms::dbfNeverNarrowerThanItsMinimum()
@@ -289,14 +285,15 @@ void TestCodaDbfForms::clicksChangeNothing()
 {
     QFETCH(QString, type);
     QFETCH(QStringList, buttons);
-    QCOMPARE(FormChecks::clicksChangeNothing(type, buttons), QString());
+    FORM_VERIFY(FormHarness::checkClicksChangeNothing(type, buttons));
 }
 
 void TestCodaDbfForms::spacerRows() const
 {
-    FormChecks::spacerRow(codaType, "widget_3", {"99x20 wide"});
-    FormChecks::spacerRow(codaType, codaForm, {"20x40 tall"});
-    FormChecks::spacerRow(dbfType, "scrollAreaWidgetContents", {"99x20 wide", "20x43 tall"});
+    FileForms::spacerRow(codaType, "widget_3", {"99x20 Expanding/Minimum"});
+    FileForms::spacerRow(codaType, codaForm, {"20x40 Minimum/Expanding"});
+    FileForms::spacerRow(dbfType, "scrollAreaWidgetContents",
+                         {"99x20 Expanding/Minimum", "20x43 Minimum/Expanding"});
 }
 
 QTEST_MAIN(TestCodaDbfForms)

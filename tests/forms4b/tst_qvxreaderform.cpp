@@ -1,6 +1,6 @@
 // The QVX reader form.
-#include "formchecks.h"
 #include "formharness.h"
+#include "formtest.h"
 #include "ui_interface_actionreadqvx.h"
 
 #include <actionitem.h>
@@ -34,21 +34,21 @@ const QStringList conversions = {
     QStringLiteral("Always run Velquist before reading the QVX file"),
 };
 
-FormChecks::UiForm makeUi(const QString&)
+FileForms::UiForm makeUi(const QString&)
 {
-    return FormChecks::uiForm<Ui::Interface_ActionReadQVX>();
+    return FileForms::uiForm<Ui::Interface_ActionReadQVX>();
 }
 
 } // namespace
 
-class TestQvxReaderForm : public FormChecks::FormTest {
+class TestQvxReaderForm : public FileForms::FormTest {
     Q_OBJECT
 
 public:
     TestQvxReaderForm() : FormTest({{qvxType, qvxForm}}) {}
 
 protected:
-    FormChecks::UiForm uiFor(const QString& formName) const override { return makeUi(formName); }
+    FileForms::UiForm uiFor(const QString& formName) const override { return makeUi(formName); }
     void setupRows() const override;
     void layoutRows() const override;
     void cellRows() const override;
@@ -73,13 +73,13 @@ private:
 
 void TestQvxReaderForm::setupRows() const
 {
-    FormChecks::setupRow("qvx", qvxForm, qvxForm, QSize(744, 434), "cmbConvertion", conversions);
+    FileForms::setupRow("qvx", qvxForm, qvxForm, QSize(744, 434), "cmbConvertion", conversions);
 }
 
 void TestQvxReaderForm::facts_data()
 {
     FormHarness::addFactColumns();
-    FormHarness::addFacts(FormChecks::bufferSizeFacts());
+    FormHarness::addFacts(FileForms::bufferSizeFacts());
     FormHarness::addFacts({
         {qvxForm, "QWidget", "windowTitle", qvxForm},
         {"tabWidget", "QTabWidget", "tabs",
@@ -122,15 +122,15 @@ void TestQvxReaderForm::facts()
 void TestQvxReaderForm::layoutRows() const
 {
     for (const char* holder : {"Interface_ActionReadQVX", "tab"}) {
-        FormChecks::layoutRow(qvxType, holder, "spacing", 6);
+        FileForms::layoutRow(qvxType, holder, "spacing", 6);
         for (const char* side : {"left", "top", "right", "bottom"})
-            FormChecks::layoutRow(qvxType, holder, side, 0);
-        FormChecks::layoutRow(qvxType, holder, "count", 1);
+            FileForms::layoutRow(qvxType, holder, side, 0);
+        FileForms::layoutRow(qvxType, holder, "count", 1);
     }
     for (const char* grid : {"scrollAreaWidgetContents", "tab_2"}) {
-        FormChecks::layoutRow(qvxType, grid, "vspacing", 3);
-        FormChecks::layoutRow(qvxType, grid, "top", 5);
-        FormChecks::layoutRow(qvxType, grid, "bottom", 0);
+        FileForms::layoutRow(qvxType, grid, "vspacing", 3);
+        FileForms::layoutRow(qvxType, grid, "top", 5);
+        FileForms::layoutRow(qvxType, grid, "bottom", 0);
     }
 }
 
@@ -158,7 +158,7 @@ void TestQvxReaderForm::fileNameRow()
 
 void TestQvxReaderForm::cellRows() const
 {
-    using FormChecks::cellRow;
+    using FileForms::cellRow;
     cellRow(qvxType, "label_4", "0,0,1,4");
     cellRow(qvxType, "label_5", "2,0,1,1");
     cellRow(qvxType, "sbBufferSize", "2,1,1,1");
@@ -191,13 +191,13 @@ void TestQvxReaderForm::betaNoticeIsBlue()
 
 void TestQvxReaderForm::bufferSizeRange_data()
 {
-    FormChecks::addBufferSizeColumns();
-    FormChecks::bufferSizeRows(qvxType);
+    FileForms::addBufferSizeColumns();
+    FileForms::bufferSizeRows(qvxType);
 }
 
 void TestQvxReaderForm::bufferSizeRange()
 {
-    QCOMPARE(FormChecks::verifyBufferSizeRow(), QString());
+    QCOMPARE(FileForms::verifyBufferSizeRow(), QString());
 }
 
 void TestQvxReaderForm::converterNoteHasFourLinesAndOneLink()
@@ -234,7 +234,9 @@ void TestQvxReaderForm::linkActivationChangesNothing()
     tabs->setCurrentIndex(1);
     QTRY_VERIFY(label->isVisible());
 
-    const QMap<QString, QString> before = FormChecks::snapshot(built.form);
+    FormHarness::Description everyWidget;
+    everyWidget.layoutTree = false;
+    const QStringList before = FormHarness::describe(built.form, everyWidget);
     QSignalSpy activated(label, &QLabel::linkActivated);
     // Click across the label until the mouse hits the link.
     for (int y = 2; y < label->height() && activated.isEmpty(); y += 4) {
@@ -243,13 +245,12 @@ void TestQvxReaderForm::linkActivationChangesNothing()
     }
     QCOMPARE(activated.count(), 1);
     QCOMPARE(activated.first().first().toString(), QStringLiteral("#"));
-    QCOMPARE(FormChecks::snapshot(built.form), before);
+    QCOMPARE(FormHarness::describe(built.form, everyWidget), before);
 }
 
 void TestQvxReaderForm::buttonsChangeNothing()
 {
-    QCOMPARE(FormChecks::clicksChangeNothing(qvxType, {"pbBrowse", "pbBrowseConvertor"}),
-             QString());
+    FORM_VERIFY(FormHarness::checkClicksChangeNothing(qvxType, {"pbBrowse", "pbBrowseConvertor"}));
 }
 
 void TestQvxReaderForm::missingTranslationShowsSource()
@@ -269,8 +270,9 @@ void TestQvxReaderForm::missingTranslationShowsSource()
 
 void TestQvxReaderForm::spacerRows() const
 {
-    FormChecks::spacerRow(qvxType, "scrollAreaWidgetContents", {"179x20 wide", "20x224 tall"});
-    FormChecks::spacerRow(qvxType, "tab_2", {"20x256 tall"});
+    FileForms::spacerRow(qvxType, "scrollAreaWidgetContents",
+                         {"179x20 Expanding/Minimum", "20x224 Minimum/Expanding"});
+    FileForms::spacerRow(qvxType, "tab_2", {"20x256 Minimum/Expanding"});
 }
 
 QTEST_MAIN(TestQvxReaderForm)

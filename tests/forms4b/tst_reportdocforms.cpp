@@ -1,6 +1,6 @@
 // The report template writer and Word template writer forms.
-#include "formchecks.h"
 #include "formharness.h"
+#include "formtest.h"
 #include "ui_interface_actionwritedoc.h"
 #include "ui_interface_actionwritereportclass.h"
 
@@ -16,6 +16,8 @@
 
 using FormHarness::Fact;
 
+using FormHarness::policy;
+
 namespace {
 
 const QString reportType = QStringLiteral("writeReport_teaser");
@@ -24,30 +26,23 @@ const QString reportForm = QStringLiteral("interface_actionWriteReportClass");
 const QString docForm = QStringLiteral("Interface_ActionWriteDoc");
 const QString whiteButton = QStringLiteral("QPushButton  { background-color: #FFFFFF; }");
 
-QVariant policy(QSizePolicy::Policy h, QSizePolicy::Policy v, int horizontalStretch = 0)
-{
-    QSizePolicy p(h, v);
-    p.setHorizontalStretch(horizontalStretch);
-    return QVariant::fromValue(p);
-}
-
-FormChecks::UiForm makeUi(const QString& formName)
+FileForms::UiForm makeUi(const QString& formName)
 {
     if (formName == reportForm)
-        return FormChecks::uiForm<Ui::interface_actionWriteReportClass>();
-    return FormChecks::uiForm<Ui::Interface_ActionWriteDoc>();
+        return FileForms::uiForm<Ui::interface_actionWriteReportClass>();
+    return FileForms::uiForm<Ui::Interface_ActionWriteDoc>();
 }
 
 } // namespace
 
-class TestReportDocForms : public FormChecks::FormTest {
+class TestReportDocForms : public FileForms::FormTest {
     Q_OBJECT
 
 public:
     TestReportDocForms() : FormTest({{reportType, reportForm}, {docType, docForm}}) {}
 
 protected:
-    FormChecks::UiForm uiFor(const QString& formName) const override { return makeUi(formName); }
+    FileForms::UiForm uiFor(const QString& formName) const override { return makeUi(formName); }
     void setupRows() const override;
     void layoutRows() const override;
     void cellRows() const override;
@@ -71,11 +66,11 @@ private slots:
 void TestReportDocForms::setupRows() const
 {
     // The report writer's title is not its object name.
-    FormChecks::setupRow("report", reportForm, QStringLiteral("interface_actionWriteReport"),
-                         QSize(636, 311));
-    FormChecks::setupRow("doc", docForm, docForm, QSize(653, 245), "cmbImgMode",
-                         {QStringLiteral("..as a link to an external file."),
-                          QStringLiteral("..inside the .docx or .pptx file.")});
+    FileForms::setupRow("report", reportForm, QStringLiteral("interface_actionWriteReport"),
+                        QSize(636, 311));
+    FileForms::setupRow("doc", docForm, docForm, QSize(653, 245), "cmbImgMode",
+                        {QStringLiteral("..as a link to an external file."),
+                         QStringLiteral("..inside the .docx or .pptx file.")});
 }
 
 void TestReportDocForms::reportFacts_data()
@@ -172,7 +167,7 @@ void TestReportDocForms::docFacts()
 
 void TestReportDocForms::layoutRows() const
 {
-    using FormChecks::layoutRow;
+    using FileForms::layoutRow;
     layoutRow(reportType, "gridLayout", "vspacing", 3);
     layoutRow(reportType, "widget", "spacing", 6);
     for (const char* side : {"left", "top", "right", "bottom"})
@@ -193,7 +188,7 @@ void TestReportDocForms::layoutRows() const
 
 void TestReportDocForms::cellRows() const
 {
-    using FormChecks::cellRow;
+    using FileForms::cellRow;
     cellRow(reportType, "label_2", "0,0,1,1");
     cellRow(reportType, "cbTemplate", "0,1,1,2");
     cellRow(reportType, "label", "1,0,1,1");
@@ -215,7 +210,7 @@ void TestReportDocForms::cellRows() const
 void TestReportDocForms::docSpacer()
 {
     QWidget* doc = form(docType);
-    QCOMPARE(FormChecks::gridItemAt(doc, "gridLayout", 5, 0), QStringLiteral("spacer"));
+    QCOMPARE(FormHarness::gridItemAt(doc, "gridLayout", 5, 0), QStringLiteral("spacer"));
     // The report table takes the height left by the rows above it.
     QWidget* report = form(reportType);
     auto* table = report->findChild<QTableView*>("tableView");
@@ -264,7 +259,7 @@ void TestReportDocForms::templateTakesTypedText()
 
 void TestReportDocForms::retranslateKeepsEntries()
 {
-    FormChecks::UiForm report = uiFor(reportForm);
+    FileForms::UiForm report = uiFor(reportForm);
     QWidget reportWidget;
     report.setupUi(&reportWidget);
     auto* combo = reportWidget.findChild<QComboBox*>("cbTemplate");
@@ -276,7 +271,7 @@ void TestReportDocForms::retranslateKeepsEntries()
     QCOMPARE(combo->currentText(), QStringLiteral("template.pptx"));
     QCOMPARE(output->text(), QStringLiteral("out put.pptx"));
 
-    FormChecks::UiForm doc = uiFor(docForm);
+    FileForms::UiForm doc = uiFor(docForm);
     QWidget docWidget;
     doc.setupUi(&docWidget);
     auto* replace = docWidget.findChild<QCheckBox*>("cbReplaceLF");
@@ -305,14 +300,14 @@ void TestReportDocForms::buttonsChangeNothing()
     QFETCH(QString, type);
     QFETCH(QStringList, buttons);
     // The table stays without a model, too.
-    QCOMPARE(FormChecks::clicksChangeNothing(type, buttons), QString());
+    FORM_VERIFY(FormHarness::checkClicksChangeNothing(type, buttons));
 }
 
 void TestReportDocForms::spacerRows() const
 {
-    FormChecks::spacerRow(docType, "scrollAreaWidgetContents_2", {"20x18 tall"});
-    FormChecks::spacerRow(docType, "scrollAreaWidgetContents", {"20x40 tall"});
-    FormChecks::spacerRow(reportType, reportForm, {});
+    FileForms::spacerRow(docType, "scrollAreaWidgetContents_2", {"20x18 Minimum/Expanding"});
+    FileForms::spacerRow(docType, "scrollAreaWidgetContents", {"20x40 Minimum/Expanding"});
+    FileForms::spacerRow(reportType, reportForm, {});
 }
 
 QTEST_MAIN(TestReportDocForms)

@@ -1,6 +1,6 @@
 // The three telecom record decoder forms.
-#include "formchecks.h"
 #include "formharness.h"
+#include "formtest.h"
 #include "ui_interface_actionantenna196decoder.h"
 #include "ui_interface_actionbtsdecoder.h"
 #include "ui_interface_asn1cdrdecoder.h"
@@ -15,6 +15,8 @@
 #include <QTest>
 
 using FormHarness::Fact;
+
+using FormHarness::policy;
 
 namespace {
 
@@ -49,18 +51,13 @@ const QStringList antennaTables = {
 const QStringList fileSources = {QStringLiteral("Constant Filename:"),
                                  QStringLiteral("From input pin")};
 
-QVariant policy(QSizePolicy::Policy h, QSizePolicy::Policy v)
-{
-    return QVariant::fromValue(QSizePolicy(h, v));
-}
-
-FormChecks::UiForm makeUi(const QString& formName)
+FileForms::UiForm makeUi(const QString& formName)
 {
     if (formName == asnForm)
-        return FormChecks::uiForm<Ui::interface_asn1CDRDecoder>();
+        return FileForms::uiForm<Ui::interface_asn1CDRDecoder>();
     if (formName == antennaForm)
-        return FormChecks::uiForm<Ui::Interface_ActionAntenna196Decoder>();
-    return FormChecks::uiForm<Ui::Interface_ActionBTSDecoder>();
+        return FileForms::uiForm<Ui::Interface_ActionAntenna196Decoder>();
+    return FileForms::uiForm<Ui::Interface_ActionBTSDecoder>();
 }
 
 // The BTS and Antenna forms share their widgets; only the lists differ.
@@ -90,7 +87,7 @@ QVector<Fact> decoderFacts(const QString& form, const QStringList& extract)
 
 } // namespace
 
-class TestTelecomForms : public FormChecks::FormTest {
+class TestTelecomForms : public FileForms::FormTest {
     Q_OBJECT
 
 public:
@@ -100,7 +97,7 @@ public:
     }
 
 protected:
-    FormChecks::UiForm uiFor(const QString& formName) const override { return makeUi(formName); }
+    FileForms::UiForm uiFor(const QString& formName) const override { return makeUi(formName); }
     void setupRows() const override;
     void layoutRows() const override;
     void cellRows() const override;
@@ -123,7 +120,7 @@ private slots:
 
 void TestTelecomForms::setupRows() const
 {
-    using FormChecks::setupRow;
+    using FileForms::setupRow;
     setupRow("asn1 devices", asnForm, asnForm, QSize(552, 230), "cbDevice", devices);
     setupRow("asn1 file source", asnForm, asnForm, QSize(552, 230), "cmbFileName", fileSources);
     setupRow("antenna", antennaForm, antennaForm, QSize(499, 247), "cmbExtract", antennaTables);
@@ -217,7 +214,7 @@ void TestTelecomForms::antennaFacts()
 
 void TestTelecomForms::layoutRows() const
 {
-    using FormChecks::layoutRow;
+    using FileForms::layoutRow;
     layoutRow(asnType, asnForm, "spacing", 6);
     for (const char* side : {"left", "top", "right", "bottom"})
         layoutRow(asnType, asnForm, side, 0);
@@ -246,7 +243,7 @@ void TestTelecomForms::layoutRows() const
 
 void TestTelecomForms::cellRows() const
 {
-    using FormChecks::cellRow;
+    using FileForms::cellRow;
     cellRow(asnType, "groupBox1", "0,0,1,5");
     cellRow(asnType, "label_2", "1,0,1,1");
     cellRow(asnType, "cbDevice", "1,1,1,1");
@@ -266,11 +263,11 @@ void TestTelecomForms::cellRows() const
 void TestTelecomForms::spacers()
 {
     // Between the device list and the buttons, pushing these to the right.
-    QCOMPARE(FormChecks::gridItemAt(form(asnType), "gridLayout", 1, 2), QStringLiteral("spacer"));
+    QCOMPARE(FormHarness::gridItemAt(form(asnType), "gridLayout", 1, 2), QStringLiteral("spacer"));
     // Across all three columns below the check box.
     for (const QString& type : {btsType, antennaType}) {
         for (int column = 0; column < 3; ++column)
-            QCOMPARE(FormChecks::gridItemAt(form(type), "gridLayout", 3, column),
+            QCOMPARE(FormHarness::gridItemAt(form(type), "gridLayout", 3, column),
                      QStringLiteral("spacer"));
     }
 }
@@ -294,15 +291,15 @@ void TestTelecomForms::widgetsChangeNothing()
 {
     QFETCH(QString, type);
     QFETCH(QStringList, buttons);
-    QCOMPARE(FormChecks::clicksChangeNothing(type, buttons), QString());
+    FORM_VERIFY(FormHarness::checkClicksChangeNothing(type, buttons));
 }
 
 void TestTelecomForms::spacerRows() const
 {
-    FormChecks::spacerRow(asnType, "tab", {"9x20 wide"});
-    FormChecks::spacerRow(asnType, "tab_2", {"20x137 tall"});
-    FormChecks::spacerRow(btsType, btsForm, {"375x184 tall"});
-    FormChecks::spacerRow(antennaType, antennaForm, {"435x40 tall"});
+    FileForms::spacerRow(asnType, "tab", {"9x20 Expanding/Minimum"});
+    FileForms::spacerRow(asnType, "tab_2", {"20x137 Minimum/Expanding"});
+    FileForms::spacerRow(btsType, btsForm, {"375x184 Minimum/Expanding"});
+    FileForms::spacerRow(antennaType, antennaForm, {"435x40 Minimum/Expanding"});
 }
 
 QTEST_MAIN(TestTelecomForms)

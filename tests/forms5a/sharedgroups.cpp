@@ -53,15 +53,15 @@ QVector<Fact> fileNameAndMode(const QString& group, const QString& secondOpenCap
 QVector<Shape> fileNameAndModeShapes(const QString& group, int topMargin)
 {
     return {
-        {group, "layout", QStringLiteral("3 %1 3").arg(topMargin)},
-        {group, "grid", "0 0 1 2"},
-        {"label", "grid", "0 0 1 1"},
-        {"leFilename", "grid", "0 1 1 1"},
-        {"pbBrowse", "grid", "0 2 1 1"},
-        {"label_7", "grid", "1 0 1 1"},
-        {"cmbDatabaseMode", "grid", "1 1 1 2"},
-        {"wWeb", "grid", "2 0 1 3"},
-        {"wWeb", "layout", "6 0 0"},
+        {group, "layout", QStringLiteral("vspacing=3 top=%1 bottom=3").arg(topMargin)},
+        {group, "grid", "0,0,1,2"},
+        {"label", "grid", "0,0,1,1"},
+        {"leFilename", "grid", "0,1,1,1"},
+        {"pbBrowse", "grid", "0,2,1,1"},
+        {"label_7", "grid", "1,0,1,1"},
+        {"cmbDatabaseMode", "grid", "1,1,1,2"},
+        {"wWeb", "grid", "2,0,1,3"},
+        {"wWeb", "layout", "vspacing=6 top=0 bottom=0"},
         {"label", "policy", "Fixed Preferred 0 0"},
         {"label_7", "policy", "Fixed Preferred 0 0"},
     };
@@ -98,9 +98,12 @@ QVector<Fact> rowSelection()
 QVector<Shape> rowSelectionShapes()
 {
     return {
-        {"groupBox_4", "layout", "2 3 3"},          {"rbWriteAllRows", "grid", "0 0 1 4"},
-        {"rbWriteSelectedRows", "grid", "1 0 1 1"}, {"pbTestVar", "grid", "1 1 1 1"},
-        {"lblEqualTo", "grid", "1 2 1 1"},          {"leEqualValue", "grid", "1 3 1 1"},
+        {"groupBox_4", "layout", "vspacing=2 top=3 bottom=3"},
+        {"rbWriteAllRows", "grid", "0,0,1,4"},
+        {"rbWriteSelectedRows", "grid", "1,0,1,1"},
+        {"pbTestVar", "grid", "1,1,1,1"},
+        {"lblEqualTo", "grid", "1,2,1,1"},
+        {"leEqualValue", "grid", "1,3,1,1"},
     };
 }
 
@@ -132,15 +135,15 @@ QVector<Shape> outputFormatComboShapes(int firstRow)
     const QString first = QString::number(firstRow);
     const QString second = QString::number(firstRow + 1);
     return {
-        {"groupBox", "layout", "3 3 3"},
-        {"label_8", "grid", first + " 0 1 1"},
-        {"cmbNullString", "grid", first + " 1 1 1"},
-        {"label_6", "grid", first + " 2 1 1"},
-        {"cbFloatToString", "grid", first + " 3 1 1"},
-        {"label_9", "grid", second + " 0 1 1"},
-        {"cmbNullNumber", "grid", second + " 1 1 1"},
-        {"label_5", "grid", second + " 2 1 1"},
-        {"cmbNaN", "grid", second + " 3 1 1"},
+        {"groupBox", "layout", "vspacing=3 top=3 bottom=3"},
+        {"label_8", "grid", first + ",0,1,1"},
+        {"cmbNullString", "grid", first + ",1,1,1"},
+        {"label_6", "grid", first + ",2,1,1"},
+        {"cbFloatToString", "grid", first + ",3,1,1"},
+        {"label_9", "grid", second + ",0,1,1"},
+        {"cmbNullNumber", "grid", second + ",1,1,1"},
+        {"label_5", "grid", second + ",2,1,1"},
+        {"cmbNaN", "grid", second + ",3,1,1"},
         {"label_6", "policy", "Fixed Preferred 0 0"},
     };
 }
@@ -174,13 +177,13 @@ QVector<Fact> levelPage(const QString& repeatText)
 QVector<Shape> levelPageShapes()
 {
     return {
-        {"tab_2", "layout", "3 3 0"},
-        {"label_2", "grid", "0 0 1 2"},
-        {"label_4", "grid", "1 0 1 2"},
-        {"pbUp", "grid", "2 0 1 1"},
-        {"tableView", "grid", "2 1 2 1"},
-        {"pbDown", "grid", "3 0 1 1"},
-        {"pbSuffix", "grid", "4 0 1 2"},
+        {"tab_2", "layout", "vspacing=3 top=3 bottom=0"},
+        {"in:label_2", "grid", "0,0,1,2"},
+        {"in:label_4", "grid", "1,0,1,2"},
+        {"pbUp", "grid", "2,0,1,1"},
+        {"tableView", "grid", "2,1,2,1"},
+        {"pbDown", "grid", "3,0,1,1"},
+        {"in:pbSuffix", "grid", "4,0,1,2"},
         {"pbPrefix", "policy", "Expanding Fixed 0 0"},
         {"pbSuffix", "policy", "Expanding Fixed 0 0"},
         {"pbUp", "policy", "Preferred Expanding 0 0"},
@@ -192,12 +195,12 @@ QVector<Shape> levelPageShapes()
 QVector<Shape> pageShapes(const QString& form)
 {
     return {
-        {form, "layout", "6 0 0"},
-        {"tab", "layout", "6 0 0"},
-        {"scrollAreaWidgetContents", "layout", "3 3 0"},
-        {"scrollAreaWidgetContents", "lastItem", "vertical spacer 5 0 1 2"},
-        {"groupBox_4", "grid", "2 0 1 2"},
-        {"groupBox", "grid", "3 0 1 2"},
+        {form, "layout", "vspacing=6 top=0 bottom=0"},
+        {"tab", "layout", "vspacing=6 top=0 bottom=0"},
+        {"scrollAreaWidgetContents", "layout", "vspacing=3 top=3 bottom=0"},
+        {"scrollAreaWidgetContents", "lastItem", "vspacer@5,0,1,2"},
+        {"groupBox_4", "grid", "2,0,1,2"},
+        {"groupBox", "grid", "3,0,1,2"},
     };
 }
 

@@ -4,7 +4,7 @@
 // row selection group, the spreadsheet writer too), with the few settings in
 // which the forms differ as parameters.
 #include "formharness.h"
-#include "writerchecks.h"
+#include "writerformtest.h"
 
 namespace SharedGroups {
 

@@ -1,8 +1,8 @@
 // The groups and rows that several writer forms share are built alike in each:
 // the same widgets, sizes, policies, cells, layouts and start states, differing
 // only in their texts and in the widgets one form has of its own.
+#include "formchecks.h"
 #include "formharness.h"
-#include "formprobe.h"
 
 #include <QtTest>
 #include <actionitem.h>
@@ -64,16 +64,15 @@ void TestSharedSharedGroups::builtAlike()
     QWidget* a = first.form->findChild<QWidget*>(firstRoot);
     QWidget* b = second.form->findChild<QWidget*>(secondRoot);
     QVERIFY(a && b);
-    const QStringList left = FormProbe::describeSubtree(a, textsThatDiffer);
+    FormHarness::Description how;
+    how.layoutTree = false;
+    how.textless = textsThatDiffer;
+    const QStringList left = FormHarness::describe(a, how);
     QVERIFY(!left.isEmpty());
-    QStringList right;
-    for (const QString& line : FormProbe::describeSubtree(b, textsThatDiffer)) {
-        if (!onlyInSecond.contains(line.section(QLatin1Char(' '), 0, 0)))
-            right << line;
-    }
-    QCOMPARE(right, left);
+    how.leftOut = onlyInSecond;
+    QCOMPARE(FormHarness::describe(b, how), left);
     if (sameOwnLayout)
-        QCOMPARE(FormProbe::layoutSettings(b->layout()), FormProbe::layoutSettings(a->layout()));
+        QCOMPARE(FormHarness::layoutText(b->layout()), FormHarness::layoutText(a->layout()));
 }
 
 QTEST_MAIN(TestSharedSharedGroups)

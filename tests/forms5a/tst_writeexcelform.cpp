@@ -1,10 +1,8 @@
 // The spreadsheet writer's panel: its widgets and texts, layouts, link captions,
 // radio sets, the disabled null-value row, start state and translation step.
 #include "formharness.h"
-#include "formprobe.h"
 #include "sharedgroups.h"
 #include "ui_interface_actionwriteexcel.h"
-#include "writerchecks.h"
 #include "writerformtest.h"
 #include "writerlists.h"
 
@@ -201,68 +199,68 @@ void TestWriteExcelForm::shapes_data()
     WriterChecks::addShapeColumns();
     WriterChecks::addShapes({
         // Layouts: spacing, top and bottom margin ("d": the style's default margin).
-        {"Interface_ActionWriteExcel", "layout", "6 0 0"},
-        {"tab", "layout", "6 0 0"},
-        {"tab_3", "layout", "6 0 0"},
-        {"scrollAreaWidgetContents", "layout", "3 d d"},
-        {"scrollAreaWidgetContents_2", "layout", "3 d d"},
-        {"wWeb", "layout", "6 0 0"},
+        {"Interface_ActionWriteExcel", "layout", "vspacing=6 top=0 bottom=0"},
+        {"tab", "layout", "vspacing=6 top=0 bottom=0"},
+        {"tab_3", "layout", "vspacing=6 top=0 bottom=0"},
+        {"scrollAreaWidgetContents", "layout", "vspacing=3 top=d bottom=d"},
+        {"scrollAreaWidgetContents_2", "layout", "vspacing=3 top=d bottom=d"},
+        {"wWeb", "layout", "vspacing=6 top=0 bottom=0"},
         // Both pages end in a spacer that takes the remaining height.
-        {"scrollAreaWidgetContents", "lastItem", "vertical spacer 9 0 1 2"},
-        {"scrollAreaWidgetContents_2", "lastItem", "vertical spacer 8 0 1 2"},
+        {"scrollAreaWidgetContents", "lastItem", "vspacer@9,0,1,2"},
+        {"scrollAreaWidgetContents_2", "lastItem", "vspacer@8,0,1,2"},
         // Page 0, top to bottom.
-        {"label_2", "grid", "0 0 1 1"},
-        {"cmbMode", "grid", "0 1 1 1"},
-        {"cbIgnoreError", "grid", "1 1 1 1"},
-        {"widgetDestination", "grid", "2 0 1 2"},
-        {"lblOpen", "grid", "3 0 1 2"},
-        {"wWeb", "grid", "4 0 1 2"},
-        {"groupBoxRow", "grid", "5 0 1 2"},
-        {"groupBox_3", "grid", "6 0 1 2"},
-        {"groupBox_2", "grid", "7 0 1 2"},
-        {"groupBox_6", "grid", "8 0 1 2"},
-        {"labelFilenameSource", "grid", "0 0 1 1"},
-        {"leFilenameSource", "grid", "0 1 1 1"},
-        {"pbBrowseSource", "grid", "0 2 1 1"},
-        {"labelFilenameDestination", "grid", "1 0 1 1"},
-        {"leFilenameDestination", "grid", "1 1 1 1"},
-        {"pbBrowseDestination", "grid", "1 2 1 1"},
-        {"rbSheetNumber", "grid", "0 0 1 1"},
-        {"leSheetNumber", "grid", "0 1 1 1"},
-        {"rbSheetName", "grid", "1 0 1 1"},
-        {"cmbSheetName", "grid", "1 1 1 1"},
-        {"rbProcessSelectedColumns", "grid", "1 0 1 1"},
-        {"pbColumnSelectionList", "grid", "1 1 1 1"},
-        {"label_8", "grid", "0 0 1 1"},
-        {"leNamedSelection", "grid", "0 2 1 1"},
-        {"cbIncludeTR", "grid", "1 0 1 3"},
+        {"label_2", "grid", "0,0,1,1"},
+        {"cmbMode", "grid", "0,1,1,1"},
+        {"cbIgnoreError", "grid", "1,1,1,1"},
+        {"widgetDestination", "grid", "2,0,1,2"},
+        {"in:lblOpen", "grid", "3,0,1,2"},
+        {"wWeb", "grid", "4,0,1,2"},
+        {"groupBoxRow", "grid", "5,0,1,2"},
+        {"groupBox_3", "grid", "6,0,1,2"},
+        {"groupBox_2", "grid", "7,0,1,2"},
+        {"groupBox_6", "grid", "8,0,1,2"},
+        {"labelFilenameSource", "grid", "0,0,1,1"},
+        {"leFilenameSource", "grid", "0,1,1,1"},
+        {"pbBrowseSource", "grid", "0,2,1,1"},
+        {"labelFilenameDestination", "grid", "1,0,1,1"},
+        {"leFilenameDestination", "grid", "1,1,1,1"},
+        {"pbBrowseDestination", "grid", "1,2,1,1"},
+        {"rbSheetNumber", "grid", "0,0,1,1"},
+        {"leSheetNumber", "grid", "0,1,1,1"},
+        {"rbSheetName", "grid", "1,0,1,1"},
+        {"cmbSheetName", "grid", "1,1,1,1"},
+        {"rbProcessSelectedColumns", "grid", "1,0,1,1"},
+        {"pbColumnSelectionList", "grid", "1,1,1,1"},
+        {"label_8", "grid", "0,0,1,1"},
+        {"leNamedSelection", "grid", "0,2,1,1"},
+        {"cbIncludeTR", "grid", "1,0,1,3"},
         // Page 1, top to bottom.
-        {"cbForceCompute", "grid", "0 0 1 2"},
-        {"cbCreateDir", "grid", "1 0 1 1"},
-        {"cbCheckNameCollision", "grid", "1 1 1 1"},
-        {"cbURLActive", "grid", "2 0 1 2"},
-        {"cbCrop", "grid", "3 0 1 2"},
-        {"groupBox", "grid", "4 0 1 2"},
-        {"groupBox_4", "grid", "5 0 1 2"},
-        {"cbRunExcel", "grid", "6 0 1 2"},
-        {"cbExcelHack", "grid", "7 0 1 2"},
+        {"cbForceCompute", "grid", "0,0,1,2"},
+        {"cbCreateDir", "grid", "1,0,1,1"},
+        {"cbCheckNameCollision", "grid", "1,1,1,1"},
+        {"cbURLActive", "grid", "2,0,1,2"},
+        {"cbCrop", "grid", "3,0,1,2"},
+        {"groupBox", "grid", "4,0,1,2"},
+        {"groupBox_4", "grid", "5,0,1,2"},
+        {"cbRunExcel", "grid", "6,0,1,2"},
+        {"cbExcelHack", "grid", "7,0,1,2"},
         // Output File Format group.
-        {"groupBox_5", "grid", "0 0 1 2"},
-        {"groupBox_7", "grid", "1 0 1 2"},
-        {"widget_21", "grid", "2 0 1 2"},
-        {"cbNoNans", "grid", "3 0 1 2"},
-        {"label_6", "grid", "4 0 1 1"},
-        {"cbFloatToString", "grid", "4 1 1 1"},
-        {"label", "grid", "0 0 1 3"},
-        {"pbDateColumns", "grid", "0 3 1 1"},
-        {"label_4", "grid", "1 0 1 2"},
-        {"cbDateFormat", "grid", "1 2 1 1"},
-        {"leDateFormat", "grid", "1 3 1 1"},
-        {"label_5", "grid", "2 0 1 1"},
-        {"cmbDFExcel", "grid", "2 2 1 2"},
-        {"cbFormula", "grid", "0 0 1 2"},
-        {"label_9", "grid", "1 0 1 1"},
-        {"pbFormulaColumns", "grid", "1 1 1 1"},
+        {"groupBox_5", "grid", "0,0,1,2"},
+        {"groupBox_7", "grid", "1,0,1,2"},
+        {"widget_21", "grid", "2,0,1,2"},
+        {"cbNoNans", "grid", "3,0,1,2"},
+        {"label_6", "grid", "4,0,1,1"},
+        {"cbFloatToString", "grid", "4,1,1,1"},
+        {"label", "grid", "0,0,1,3"},
+        {"pbDateColumns", "grid", "0,3,1,1"},
+        {"label_4", "grid", "1,0,1,2"},
+        {"cbDateFormat", "grid", "1,2,1,1"},
+        {"leDateFormat", "grid", "1,3,1,1"},
+        {"label_5", "grid", "2,0,1,1"},
+        {"cmbDFExcel", "grid", "2,2,1,2"},
+        {"cbFormula", "grid", "0,0,1,2"},
+        {"label_9", "grid", "1,0,1,1"},
+        {"pbFormulaColumns", "grid", "1,1,1,1"},
         // Size policies.
         {"label_2", "policy", "Fixed Preferred 0 0"},
         {"rbSheetNumber", "policy", "Fixed Fixed 0 0"},
@@ -307,8 +305,7 @@ void TestWriteExcelForm::linkTargets()
     QFETCH(QStringList, captions);
     QFETCH(bool, alignedRight);
     auto* l = m_built.form->findChild<QLabel*>(label);
-    const QString error = WriterChecks::checkLinks(l, targets, captions);
-    QVERIFY2(error.isEmpty(), qPrintable(error));
+    FORM_VERIFY(FormHarness::checkLinks(l, targets, captions));
     if (alignedRight)
         QCOMPARE(l->alignment(), Qt::AlignRight | Qt::AlignVCenter);
     else
@@ -317,25 +314,23 @@ void TestWriteExcelForm::linkTargets()
 
 void TestWriteExcelForm::clicksChangeNothing()
 {
-    const QString error = WriterChecks::checkClicksChangeNothing(
-        QStringLiteral("writeExcel_teaser"),
-        {{"lblOpen", {"#1", "#3"}},
-         {"lblOpen2", {"#1", "#2", "#3", "#4"}},
-         {"lblDownload", {"#1"}}},
-        {"pbBrowseSource", "pbBrowseDestination", "pbColumnSelectionList", "pbDateColumns",
-         "pbFormulaColumns", "pbTestVar"});
-    QVERIFY2(error.isEmpty(), qPrintable(error));
+    FORM_VERIFY(FormHarness::checkClicksChangeNothing(QStringLiteral("writeExcel_teaser"),
+                                                      {"pbBrowseSource", "pbBrowseDestination",
+                                                       "pbColumnSelectionList", "pbDateColumns",
+                                                       "pbFormulaColumns", "pbTestVar"},
+                                                      {{"lblOpen", {"#1", "#3"}},
+                                                       {"lblOpen2", {"#1", "#2", "#3", "#4"}},
+                                                       {"lblDownload", {"#1"}}}));
 }
 
 void TestWriteExcelForm::radioSets()
 {
     FormHarness::Built built = FormHarness::build(QStringLiteral("writeExcel_teaser"));
     QVERIFY(built.form);
-    const QString error = WriterChecks::checkRadioSets(
-        built.form, {{"rbSheetName", "rbSheetNumber"},
-                     {"rbProcessSelectedColumns", "rbProcessAllColumns"},
-                     {"rbWriteSelectedRows", "rbWriteAllRows"}});
-    QVERIFY2(error.isEmpty(), qPrintable(error));
+    FORM_VERIFY(FormHarness::checkRadioSets(built.form,
+                                            {{"rbSheetName", "rbSheetNumber"},
+                                             {"rbProcessSelectedColumns", "rbProcessAllColumns"},
+                                             {"rbWriteSelectedRows", "rbWriteAllRows"}}));
 }
 
 void TestWriteExcelForm::modeChoiceChangesNothing()
@@ -345,19 +340,14 @@ void TestWriteExcelForm::modeChoiceChangesNothing()
     auto* mode = built.form->findChild<QComboBox*>(QStringLiteral("cmbMode"));
     QVERIFY(mode);
     // Everything but the combo itself: no widget is shown, hidden, enabled or disabled.
-    auto others = [&built]() {
-        QStringList lines;
-        for (const QString& line : FormProbe::describeSubtree(built.form)) {
-            if (!line.startsWith(QLatin1String("cmbMode ")))
-                lines << line;
-        }
-        return lines;
-    };
-    const QStringList before = others();
+    FormHarness::Description others;
+    others.layoutTree = false;
+    others.leftOut = QStringList{"cmbMode"};
+    const QStringList before = FormHarness::describe(built.form, others);
     QVERIFY(!before.isEmpty());
     for (int i = mode->count() - 1; i >= 0; --i) {
         mode->setCurrentIndex(i);
-        const QStringList after = others();
+        const QStringList after = FormHarness::describe(built.form, others);
         QCOMPARE(after, before);
     }
 }
@@ -391,36 +381,37 @@ void TestWriteExcelForm::nullValueRowTakesNoInput()
 
 void TestWriteExcelForm::startState()
 {
-    const QString error = FormHarness::checkCombosAtFirstItem(m_built.form);
-    QVERIFY2(error.isEmpty(), qPrintable(error));
+    FORM_VERIFY(FormHarness::checkCombosAtFirstItem(m_built.form));
     const QStringList ticked{"cbColNameOnFirstLine", "cbCheckNameCollision", "cbNoNans"};
     for (QCheckBox* box : m_built.form->findChildren<QCheckBox*>())
         QCOMPARE(box->isChecked(), ticked.contains(box->objectName()));
     for (QLineEdit* edit : m_built.form->findChildren<QLineEdit*>())
         QVERIFY2(edit->text().isEmpty(), qPrintable(edit->objectName()));
-    for (QWidget* w : m_built.form->findChildren<QWidget*>())
-        QVERIFY2(w->toolTip().isEmpty(), qPrintable(w->objectName()));
+    FORM_VERIFY(FormHarness::checkNoToolTips(m_built.form));
 }
 
 void TestWriteExcelForm::translationStepRunTwice()
 {
-    WriterChecks::Retranslated<Ui::Interface_ActionWriteExcel> built;
+    FormHarness::Direct<Ui::Interface_ActionWriteExcel> built(2);
     const Ui::Interface_ActionWriteExcel& ui = built.ui;
-    const QString error = WriterChecks::checkRetranslated(
-        &built.form, QStringLiteral("Interface_ActionWriteExcel"), QSize(758, 582),
-        {{ui.cmbMode, excelModes()},
-         {ui.cbDateFormat, dateFormats()},
-         {ui.cbFloatToString, floatFormats()},
-         {ui.cmbDFExcel, QStringList()},
-         {ui.cmbSheetName, QStringList()}});
-    QVERIFY2(error.isEmpty(), qPrintable(error));
+    FORM_VERIFY(WriterChecks::checkRetranslated(
+        &built.widget, QStringLiteral("Interface_ActionWriteExcel"), QSize(758, 582),
+        {{"cmbMode", excelModes()},
+         {"cbDateFormat", dateFormats()},
+         {"cbFloatToString", floatFormats()},
+         {"cmbDFExcel", QStringList()},
+         {"cmbSheetName", QStringList()}}));
     QCOMPARE(ui.lblOpen->text(),
              "<html>" + caption(1, "Open File") + " - " + caption(3, "Open Directory"));
 }
 
 void TestWriteExcelForm::textsUseTheFormContext()
 {
-    QCOMPARE(WriterChecks::formContexts<Ui::Interface_ActionWriteExcel>(),
+    QCOMPARE(FormHarness::formContexts([] {
+                 Ui::Interface_ActionWriteExcel ui;
+                 QWidget w;
+                 ui.setupUi(&w);
+             }),
              QStringList{"Interface_ActionWriteExcel"});
 }
 

@@ -3,7 +3,6 @@
 #include "formharness.h"
 #include "sharedgroups.h"
 #include "ui_interface_actionwritejson.h"
-#include "writerchecks.h"
 #include "writerformtest.h"
 #include "writerlists.h"
 
@@ -96,29 +95,28 @@ void TestWriteJsonForm::shapes_data()
     WriterChecks::addShapes(
         SharedGroups::sharedShapes("Interface_ActionWriteJSON", "groupBox_2", 5, 3));
     WriterChecks::addShapes({
-        {"cbReplaceLF", "grid", "0 0 1 4"},
-        {"cbAlways", "grid", "1 0 1 4"},
-        {"cbBoolIsSpecial", "grid", "2 0 1 4"},
-        {"groupBox_3", "grid", "4 0 1 2"},
-        {"groupBox_3", "layout", "3 3 5"},
-        {"rbOneFile", "grid", "0 0 1 2"},
-        {"rbSplitOnVariable", "grid", "1 0 1 1"},
-        {"pbSplitVariable", "grid", "1 1 1 1"},
-        {"widgetAN", "grid", "2 0 1 2"},
-        {"widgetAN", "layout", "6 0 0"},
+        {"cbReplaceLF", "grid", "0,0,1,4"},
+        {"cbAlways", "grid", "1,0,1,4"},
+        {"cbBoolIsSpecial", "grid", "2,0,1,4"},
+        {"groupBox_3", "grid", "4,0,1,2"},
+        {"groupBox_3", "layout", "vspacing=3 top=3 bottom=5"},
+        {"rbOneFile", "grid", "0,0,1,2"},
+        {"rbSplitOnVariable", "grid", "1,0,1,1"},
+        {"pbSplitVariable", "grid", "1,1,1,1"},
+        {"widgetAN", "grid", "2,0,1,2"},
+        {"widgetAN", "layout", "vspacing=6 top=0 bottom=0"},
     });
 }
 
 void TestWriteJsonForm::openCaptions()
 {
     auto* open = m_built.form->findChild<QLabel*>(QStringLiteral("lblOpen"));
-    QString error = WriterChecks::checkLinks(
-        open, {"#1", "#2", "#3"}, {"Open File", "Open File in JSONView", "Open Directory"});
-    QVERIFY2(error.isEmpty(), qPrintable(error));
+    FORM_VERIFY(FormHarness::checkLinks(open, {"#1", "#2", "#3"},
+                                        {"Open File", "Open File in JSONView", "Open Directory"}));
     QCOMPARE(open->alignment(), Qt::AlignRight | Qt::AlignVCenter);
-    error = WriterChecks::checkLinks(
-        m_built.form->findChild<QLabel*>(QStringLiteral("lblDownload")), {"#1"}, {"Download File"});
-    QVERIFY2(error.isEmpty(), qPrintable(error));
+    FORM_VERIFY(
+        FormHarness::checkLinks(m_built.form->findChild<QLabel*>(QStringLiteral("lblDownload")),
+                                {"#1"}, {"Download File"}));
     // The check box of the last splitting row is indented by 20 pixels.
     auto* indented = m_built.form->findChild<QWidget*>(QStringLiteral("widgetAN"));
     QVERIFY(indented && indented->layout());
@@ -127,22 +125,19 @@ void TestWriteJsonForm::openCaptions()
 
 void TestWriteJsonForm::clicksChangeNothing()
 {
-    const QString error = WriterChecks::checkClicksChangeNothing(
+    FORM_VERIFY(FormHarness::checkClicksChangeNothing(
         QStringLiteral("writeJSON_teaser"),
-        {{"lblOpen", {"#1", "#2", "#3"}}, {"lblDownload", {"#1"}}},
         {"pbBrowse", "pbTestVar", "pbSplitVariable", "pbPrefix", "pbAddLevel", "pbAdd", "pbDelete",
-         "pbUp", "pbDown", "pbSuffix"});
-    QVERIFY2(error.isEmpty(), qPrintable(error));
+         "pbUp", "pbDown", "pbSuffix"},
+        {{"lblOpen", {"#1", "#2", "#3"}}, {"lblDownload", {"#1"}}}));
 }
 
 void TestWriteJsonForm::radioSets()
 {
     FormHarness::Built built = FormHarness::build(QStringLiteral("writeJSON_teaser"));
     QVERIFY(built.form);
-    const QString error =
-        WriterChecks::checkRadioSets(built.form, {{"rbWriteSelectedRows", "rbWriteAllRows"},
-                                                  {"rbSplitOnVariable", "rbOneFile"}});
-    QVERIFY2(error.isEmpty(), qPrintable(error));
+    FORM_VERIFY(FormHarness::checkRadioSets(built.form, {{"rbWriteSelectedRows", "rbWriteAllRows"},
+                                                         {"rbSplitOnVariable", "rbOneFile"}}));
 }
 
 void TestWriteJsonForm::splittingSetsNoDependency()
@@ -168,8 +163,7 @@ void TestWriteJsonForm::splittingSetsNoDependency()
 void TestWriteJsonForm::startState()
 {
     QWidget* form = m_built.form;
-    const QString error = FormHarness::checkCombosAtFirstItem(form);
-    QVERIFY2(error.isEmpty(), qPrintable(error));
+    FORM_VERIFY(FormHarness::checkCombosAtFirstItem(form));
     auto* table = form->findChild<QTableView*>(QStringLiteral("tableView"));
     QVERIFY(table);
     QVERIFY(!table->model());
@@ -203,23 +197,26 @@ void TestWriteJsonForm::textsKeepBackslashAndAmpersand()
 
 void TestWriteJsonForm::translationStepRunTwice()
 {
-    WriterChecks::Retranslated<Ui::Interface_ActionWriteJSON> built;
+    FormHarness::Direct<Ui::Interface_ActionWriteJSON> built(2);
     const Ui::Interface_ActionWriteJSON& ui = built.ui;
-    const QString error = WriterChecks::checkRetranslated(
-        &built.form, QStringLiteral("Interface_ActionWriteJSON"), QSize(710, 613),
-        {{ui.cmbDatabaseMode, writingModes()},
-         {ui.cmbNullString, nullOutput()},
-         {ui.cbFloatToString, floatFormats()},
-         {ui.cmbNaN, nanOutput()},
-         {ui.cmbNullNumber, numericNullOutput()}});
-    QVERIFY2(error.isEmpty(), qPrintable(error));
+    FORM_VERIFY(WriterChecks::checkRetranslated(
+        &built.widget, QStringLiteral("Interface_ActionWriteJSON"), QSize(710, 613),
+        {{"cmbDatabaseMode", writingModes()},
+         {"cmbNullString", nullOutput()},
+         {"cbFloatToString", floatFormats()},
+         {"cmbNaN", nanOutput()},
+         {"cmbNullNumber", numericNullOutput()}}));
     QCOMPARE(ui.cbCommaSeparated->text(),
              QStringLiteral("each iteration is separated by a comma \",\"  ):"));
 }
 
 void TestWriteJsonForm::textsUseTheFormContext()
 {
-    QCOMPARE(WriterChecks::formContexts<Ui::Interface_ActionWriteJSON>(),
+    QCOMPARE(FormHarness::formContexts([] {
+                 Ui::Interface_ActionWriteJSON ui;
+                 QWidget w;
+                 ui.setupUi(&w);
+             }),
              QStringList{"Interface_ActionWriteJSON"});
 }
 

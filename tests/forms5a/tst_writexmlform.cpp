@@ -3,7 +3,6 @@
 #include "formharness.h"
 #include "sharedgroups.h"
 #include "ui_interface_actionwritexml.h"
-#include "writerchecks.h"
 #include "writerformtest.h"
 #include "writerlists.h"
 
@@ -81,14 +80,14 @@ void TestWriteXmlForm::shapes_data()
     WriterChecks::addShapes(
         SharedGroups::sharedShapes("Interface_ActionWriteXML", "groupBox_3", 0, 0));
     WriterChecks::addShapes({
-        {"cbComma", "grid", "2 0 1 4"},
-        {"cbAlways", "grid", "3 0 1 4"},
-        {"groupBox_2", "grid", "4 0 1 2"},
-        {"groupBox_2", "layout", "3 5 3"},
-        {"cbHumanReadable", "grid", "0 0 1 1"},
-        {"label_10", "grid", "0 1 1 1"},
-        {"leIndentationStart", "grid", "0 2 1 1"},
-        {"cmbCharEncoding", "grid", "1 0 1 3"},
+        {"cbComma", "grid", "2,0,1,4"},
+        {"cbAlways", "grid", "3,0,1,4"},
+        {"groupBox_2", "grid", "4,0,1,2"},
+        {"groupBox_2", "layout", "vspacing=3 top=5 bottom=3"},
+        {"cbHumanReadable", "grid", "0,0,1,1"},
+        {"label_10", "grid", "0,1,1,1"},
+        {"leIndentationStart", "grid", "0,2,1,1"},
+        {"in:cmbCharEncoding", "grid", "1,0,1,3"},
         {"cmbCharEncoding", "policy", "Expanding Fixed 0 0"},
     });
 }
@@ -114,8 +113,7 @@ void TestWriteXmlForm::linkLabels()
     QFETCH(QStringList, captions);
     QFETCH(QString, shown);
     auto* l = m_built.form->findChild<QLabel*>(label);
-    const QString error = WriterChecks::checkLinks(l, targets, captions);
-    QVERIFY2(error.isEmpty(), qPrintable(error));
+    FORM_VERIFY(FormHarness::checkLinks(l, targets, captions));
     QTextDocument doc;
     doc.setHtml(l->text());
     QCOMPARE(doc.toPlainText(), shown);
@@ -127,28 +125,25 @@ void TestWriteXmlForm::linkLabels()
 
 void TestWriteXmlForm::clicksChangeNothing()
 {
-    const QString error = WriterChecks::checkClicksChangeNothing(
+    FORM_VERIFY(FormHarness::checkClicksChangeNothing(
         QStringLiteral("writeXML_teaser"),
-        {{"lblOpen", {"#1", "#2", "#3"}}, {"lblDownload", {"#1"}}},
         {"pbBrowse", "pbTestVar", "pbPrefix", "pbAddLevel", "pbAdd", "pbDelete", "pbUp", "pbDown",
-         "pbSuffix"});
-    QVERIFY2(error.isEmpty(), qPrintable(error));
+         "pbSuffix"},
+        {{"lblOpen", {"#1", "#2", "#3"}}, {"lblDownload", {"#1"}}}));
 }
 
 void TestWriteXmlForm::rowSelectionIsExclusive()
 {
     FormHarness::Built built = FormHarness::build(QStringLiteral("writeXML_teaser"));
     QVERIFY(built.form);
-    const QString error =
-        WriterChecks::checkRadioSets(built.form, {{"rbWriteSelectedRows", "rbWriteAllRows"}});
-    QVERIFY2(error.isEmpty(), qPrintable(error));
+    FORM_VERIFY(
+        FormHarness::checkRadioSets(built.form, {{"rbWriteSelectedRows", "rbWriteAllRows"}}));
 }
 
 void TestWriteXmlForm::startState()
 {
     QWidget* form = m_built.form;
-    const QString error = FormHarness::checkCombosAtFirstItem(form);
-    QVERIFY2(error.isEmpty(), qPrintable(error));
+    FORM_VERIFY(FormHarness::checkCombosAtFirstItem(form));
     auto* table = form->findChild<QTableView*>(QStringLiteral("tableView"));
     QVERIFY(table);
     QVERIFY(!table->model());
@@ -172,17 +167,16 @@ void TestWriteXmlForm::ampersandIsShownOnce()
 
 void TestWriteXmlForm::translationStepRunTwice()
 {
-    WriterChecks::Retranslated<Ui::Interface_ActionWriteXML> built;
+    FormHarness::Direct<Ui::Interface_ActionWriteXML> built(2);
     const Ui::Interface_ActionWriteXML& ui = built.ui;
-    const QString error = WriterChecks::checkRetranslated(
-        &built.form, QStringLiteral("Interface_ActionWriteXML"), QSize(758, 547),
-        {{ui.cmbDatabaseMode, writingModes()},
-         {ui.cmbNullString, nullOutput()},
-         {ui.cbFloatToString, floatFormats()},
-         {ui.cmbNullNumber, numericNullOutput()},
-         {ui.cmbNaN, nanOutput()},
-         {ui.cmbCharEncoding, xmlEncodings()}});
-    QVERIFY2(error.isEmpty(), qPrintable(error));
+    FORM_VERIFY(WriterChecks::checkRetranslated(
+        &built.widget, QStringLiteral("Interface_ActionWriteXML"), QSize(758, 547),
+        {{"cmbDatabaseMode", writingModes()},
+         {"cmbNullString", nullOutput()},
+         {"cbFloatToString", floatFormats()},
+         {"cmbNullNumber", numericNullOutput()},
+         {"cmbNaN", nanOutput()},
+         {"cmbCharEncoding", xmlEncodings()}}));
     QCOMPARE(ui.lblOpen->text(), "<html>" + caption(1, "Open File") + " - " +
                                      caption(2, "Open File in FOXE") + " - " +
                                      caption(3, "Open Directory"));
@@ -192,7 +186,11 @@ void TestWriteXmlForm::translationStepRunTwice()
 
 void TestWriteXmlForm::textsUseTheFormContext()
 {
-    QCOMPARE(WriterChecks::formContexts<Ui::Interface_ActionWriteXML>(),
+    QCOMPARE(FormHarness::formContexts([] {
+                 Ui::Interface_ActionWriteXML ui;
+                 QWidget w;
+                 ui.setupUi(&w);
+             }),
              QStringList{"Interface_ActionWriteXML"});
 }
 

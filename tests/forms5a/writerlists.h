@@ -1,6 +1,8 @@
 #pragma once
 
 // Items of the combo lists that the writer forms share, as users see them.
+#include <formchecks.h>
+
 #include <QStringList>
 
 namespace WriterLists {
@@ -53,7 +55,7 @@ inline QStringList writingModes()
 
 inline QString columnSelectorStyle()
 {
-    return QStringLiteral("QPushButton  { background-color: #FFFFFF; }");
+    return QString::fromLatin1(FormHarness::whiteButtonStyle);
 }
 
 // A caption of a link label as the forms write it.

@@ -1,10 +1,6 @@
 #include "groupfacts.h"
 
-#include <QBoxLayout>
-#include <QGridLayout>
 #include <QSizePolicy>
-#include <QStyle>
-#include <QWidget>
 
 namespace GroupFacts {
 
@@ -88,7 +84,7 @@ QVector<Fact> rowSelection(const QString& group)
         {"rbWriteSelectedRows", "QRadioButton", "text", "Write only the rows where"},
         {"rbWriteSelectedRows", "QRadioButton", "checked", false},
         {"pbTestVar", "QPushButton", "text", ""},
-        {"pbTestVar", "QPushButton", "styleSheet", whiteButton},
+        {"pbTestVar", "QPushButton", "styleSheet", whiteButtonStyle},
         {"lblEqualTo", "QLabel", "text", "is equal to:"},
         {"leEqualValue", "QLineEdit", "text", ""},
         {"leEqualValue", "QLineEdit", "parent", group},
@@ -106,7 +102,7 @@ QVector<Fact> fileSplitting(const QString& group, const QString& kind)
          "Split into several " + kind + " files based on the variable:"},
         {"rbSplitOnVariable", "QRadioButton", "checked", false},
         {"pbSplitVariable", "QPushButton", "text", ""},
-        {"pbSplitVariable", "QPushButton", "styleSheet", whiteButton},
+        {"pbSplitVariable", "QPushButton", "styleSheet", whiteButtonStyle},
         {"pbSplitVariable", "QPushButton", "parent", group},
     };
 }
@@ -123,7 +119,7 @@ QVector<Fact> columnsRow(const QString& group, const QString& title, const QStri
         {label, "QLabel", "text", text},
         {label, "QLabel", "cell", "0,0,1,1"},
         {button, "QPushButton", "text", ""},
-        {button, "QPushButton", "styleSheet", whiteButton},
+        {button, "QPushButton", "styleSheet", whiteButtonStyle},
         {button, "QPushButton", "parent", group},
         {button, "QPushButton", "cell", QStringLiteral("0,1,1,%1").arg(buttonColumns)},
     };
@@ -175,143 +171,6 @@ QVector<Fact> elapsedTimeGroup(const ElapsedTimes& g)
                {g.lineEdit, "QLineEdit", "layoutOrder", QStringList{g.lineEdit, g.note}},
                {g.note, "QLabel", "text", note},
            };
-}
-
-namespace {
-
-QLayout* holdingLayout(QLayout* layout, QWidget* w)
-{
-    if (!layout)
-        return nullptr;
-    for (int i = 0; i < layout->count(); ++i) {
-        if (layout->itemAt(i)->widget() == w)
-            return layout;
-        if (QLayout* inner = holdingLayout(layout->itemAt(i)->layout(), w))
-            return inner;
-    }
-    return nullptr;
-}
-
-} // namespace
-
-QString checkLayout(QWidget* form, const LayoutFact& fact)
-{
-    QWidget* w = form->objectName() == fact.owner ? form : form->findChild<QWidget*>(fact.owner);
-    if (!w)
-        return fact.owner + ": no such widget";
-    QLayout* layout =
-        fact.holding ? (w->parentWidget() ? holdingLayout(w->parentWidget()->layout(), w) : nullptr)
-                     : w->layout();
-    if (!layout)
-        return fact.owner + ": no layout";
-    const QString where = fact.owner + (fact.holding ? " (holding)" : " (own)");
-    if (QLatin1String(layout->metaObject()->className()) != fact.className)
-        return QStringLiteral("%1: layout %2, expected %3")
-            .arg(where, QLatin1String(layout->metaObject()->className()), fact.className);
-
-    QStyle* style = w->style();
-    auto want = [](int value, int byDefault) { return value < 0 ? byDefault : value; };
-    QStringList wrong;
-    const QMargins m = layout->contentsMargins();
-    const QMargins expected(want(fact.left, style->pixelMetric(QStyle::PM_LayoutLeftMargin)),
-                            want(fact.top, style->pixelMetric(QStyle::PM_LayoutTopMargin)),
-                            want(fact.right, style->pixelMetric(QStyle::PM_LayoutRightMargin)),
-                            want(fact.bottom, style->pixelMetric(QStyle::PM_LayoutBottomMargin)));
-    if (m != expected)
-        wrong << QStringLiteral("margins %1,%2,%3,%4, expected %5,%6,%7,%8")
-                     .arg(m.left())
-                     .arg(m.top())
-                     .arg(m.right())
-                     .arg(m.bottom())
-                     .arg(expected.left())
-                     .arg(expected.top())
-                     .arg(expected.right())
-                     .arg(expected.bottom());
-    if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
-        const int h = want(fact.spacing, style->pixelMetric(QStyle::PM_LayoutHorizontalSpacing));
-        const int v =
-            want(fact.verticalSpacing, style->pixelMetric(QStyle::PM_LayoutVerticalSpacing));
-        if (grid->horizontalSpacing() != h || grid->verticalSpacing() != v)
-            wrong << QStringLiteral("spacing %1,%2, expected %3,%4")
-                         .arg(grid->horizontalSpacing())
-                         .arg(grid->verticalSpacing())
-                         .arg(h)
-                         .arg(v);
-    } else {
-        const int s = want(fact.spacing, style->pixelMetric(QStyle::PM_LayoutHorizontalSpacing));
-        if (layout->spacing() != s)
-            wrong << QStringLiteral("spacing %1, expected %2").arg(layout->spacing()).arg(s);
-    }
-    return wrong.isEmpty() ? QString() : where + ": " + wrong.join(QStringLiteral("; "));
-}
-
-namespace {
-
-void collectSpacers(QLayout* layout, QStringList& out)
-{
-    for (int i = 0; layout && i < layout->count(); ++i) {
-        QLayoutItem* item = layout->itemAt(i);
-        if (QSpacerItem* spacer = item->spacerItem()) {
-            // The form builder gives the cross direction of a spacer the policy Minimum.
-            const QSizePolicy policy = spacer->sizePolicy();
-            const bool horizontal = policy.verticalPolicy() == QSizePolicy::Minimum &&
-                                    policy.horizontalPolicy() != QSizePolicy::Minimum;
-            const QSizePolicy::Policy along =
-                horizontal ? policy.horizontalPolicy() : policy.verticalPolicy();
-            const char* name = along == QSizePolicy::Expanding   ? "Expanding"
-                               : along == QSizePolicy::Preferred ? "Preferred"
-                               : along == QSizePolicy::Fixed     ? "Fixed"
-                                                                 : "Other";
-            out << QStringLiteral("%1 %2 %3x%4")
-                       .arg(horizontal ? "H" : "V", name)
-                       .arg(spacer->sizeHint().width())
-                       .arg(spacer->sizeHint().height());
-        } else {
-            collectSpacers(item->layout(), out);
-        }
-    }
-}
-
-} // namespace
-
-QStringList spacers(QWidget* form, const QString& owner)
-{
-    QWidget* w = form->objectName() == owner ? form : form->findChild<QWidget*>(owner);
-    QStringList out;
-    if (w)
-        collectSpacers(w->layout(), out);
-    return out;
-}
-
-QString checkSpacers(QWidget* form, const QString& owner, const QStringList& expected)
-{
-    const QStringList actual = spacers(form, owner);
-    bool same = actual.size() == expected.size();
-    for (int i = 0; same && i < actual.size(); ++i)
-        same = actual[i].startsWith(expected[i]);
-    if (same)
-        return {};
-    return QStringLiteral("%1: spacers [%2], expected [%3]")
-        .arg(owner, actual.join(QStringLiteral("; ")), expected.join(QStringLiteral("; ")));
-}
-
-QString checkRadioSets(QWidget* form, const QVector<QStringList>& sets)
-{
-    for (const QStringList& set : sets) {
-        const QString problem = FormHarness::checkExclusive(form, set);
-        if (!problem.isEmpty())
-            return problem;
-    }
-    for (int i = 0; i < sets.size(); ++i) {
-        for (int j = 0; j < sets.size(); ++j) {
-            if (i == j)
-                continue;
-            const QString problem = FormHarness::checkIndependent(form, sets[i], sets[j]);
-            if (!problem.isEmpty())
-                return problem;
-        }
-    }
-    return {};
 }
 
 } // namespace GroupFacts

@@ -1,20 +1,19 @@
 #pragma once
 
-// Facts and checks for the groups and rows that the Parquet, Tableau, QVX and SAS forms
-// share, so that each form's test states only how its instance differs.
+// Facts about the groups and rows that the Parquet, Tableau, QVX and SAS forms share, so
+// that each form's test states only how its instance differs.
+#include "formchecks.h"
 #include "formharness.h"
 
 #include <QStringList>
 #include <QVector>
-
-class QWidget;
 
 namespace GroupFacts {
 
 using FormHarness::Fact;
 
 // The style sheet of a column selector button.
-constexpr char whiteButton[] = "QPushButton  { background-color: #FFFFFF; }";
+using FormHarness::whiteButtonStyle;
 
 QVector<Fact> join(std::initializer_list<QVector<Fact>> lists);
 
@@ -48,27 +47,5 @@ struct ElapsedTimes {
         lineEdit, note;
 };
 QVector<Fact> elapsedTimeGroup(const ElapsedTimes& g);
-
-// Margins and spacings of one layout: the own layout of the widget owner, or, when
-// holding is true, the layout that holds the widget owner. -1 stands for the
-// style's default.
-struct LayoutFact {
-    QString owner;
-    bool holding;
-    QString className;
-    int spacing;         // horizontal spacing of a grid, spacing of a box
-    int verticalSpacing; // grids only
-    int left, top, right, bottom;
-};
-QString checkLayout(QWidget* form, const LayoutFact& fact);
-
-// The spacers of owner's own layout tree, in order, as "H Expanding 58x31" (orientation,
-// size policy along it, size hint); the layouts of child widgets are not entered.
-QStringList spacers(QWidget* form, const QString& owner);
-// An empty string when each spacer description starts with the expected text.
-QString checkSpacers(QWidget* form, const QString& owner, const QStringList& expected);
-
-// Each set is exclusive and no set's clicks change another set.
-QString checkRadioSets(QWidget* form, const QVector<QStringList>& sets);
 
 } // namespace GroupFacts

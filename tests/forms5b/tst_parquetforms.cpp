@@ -13,15 +13,6 @@
 
 using namespace FormHarness;
 
-namespace {
-
-QVariant policy(QSizePolicy::Policy h, QSizePolicy::Policy v)
-{
-    return QVariant::fromValue(QSizePolicy(h, v));
-}
-
-} // namespace
-
 class ParquetForms : public QObject {
     Q_OBJECT
 private slots:
@@ -92,8 +83,7 @@ void ParquetForms::readerFacts_data()
 void ParquetForms::readerFacts()
 {
     const Built built = build("ReadParquet_teaser");
-    const QString problem = verifyFact(built.form);
-    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    FORM_VERIFY(verifyFact(built.form));
 }
 
 void ParquetForms::readerColumnTable()
@@ -169,8 +159,7 @@ void ParquetForms::writerFacts_data()
 void ParquetForms::writerFacts()
 {
     const Built built = build("writeParquet_teaser");
-    const QString problem = verifyFact(built.form);
-    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    FORM_VERIFY(verifyFact(built.form));
 }
 
 void ParquetForms::writerStandardPageHasNoCheckBoxes()

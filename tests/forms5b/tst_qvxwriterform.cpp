@@ -15,7 +15,7 @@ using namespace FormHarness;
 
 namespace {
 
-const QString white = GroupFacts::whiteButton;
+const QString white = FormHarness::whiteButtonStyle;
 
 } // namespace
 
@@ -148,8 +148,7 @@ void QvxWriterForm::facts_data()
 void QvxWriterForm::facts()
 {
     const Built built = build("writeQVX_teaser");
-    const QString problem = verifyFact(built.form);
-    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    FORM_VERIFY(verifyFact(built.form));
 }
 
 void QvxWriterForm::columnButtons_data()
@@ -186,8 +185,7 @@ void QvxWriterForm::columnButtons()
     for (const Fact& fact : QVector<Fact>{{button, "QPushButton", "text", ""},
                                           {button, "QPushButton", "styleSheet", white},
                                           {button, "QPushButton", "parent", group}}) {
-        const QString problem = checkFact(built.form, fact);
-        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        FORM_VERIFY(checkFact(built.form, fact));
     }
 }
 

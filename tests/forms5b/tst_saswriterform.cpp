@@ -1,6 +1,6 @@
 // SAS file writer form, built through the plug-in.
+#include "formchecks.h"
 #include "formharness.h"
-#include "formshape.h"
 #include "groupfacts.h"
 
 #include <actionitem.h>
@@ -17,14 +17,7 @@ using namespace FormHarness;
 
 namespace {
 
-const QString white = GroupFacts::whiteButton;
-
-QVariant policy(QSizePolicy::Policy h, QSizePolicy::Policy v, int horizontalStretch = 0)
-{
-    QSizePolicy p(h, v);
-    p.setHorizontalStretch(horizontalStretch);
-    return QVariant::fromValue(p);
-}
+const QString white = FormHarness::whiteButtonStyle;
 
 } // namespace
 
@@ -142,8 +135,7 @@ void SasWriterForm::facts_data()
 void SasWriterForm::facts()
 {
     const Built built = build("writeSAS_teaser");
-    const QString problem = verifyFact(built.form);
-    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    FORM_VERIFY(verifyFact(built.form));
 }
 
 void SasWriterForm::noStringChoiceAtSetUp()
@@ -183,8 +175,7 @@ void SasWriterForm::noToolTips()
 {
     const Built built = build("writeSAS_teaser");
     QVERIFY(built.form);
-    for (QWidget* w : built.form->findChildren<QWidget*>())
-        QVERIFY2(w->toolTip().isEmpty(), qPrintable(w->objectName()));
+    FORM_VERIFY(FormHarness::checkNoToolTips(built.form));
 }
 
 QTEST_MAIN(SasWriterForm)

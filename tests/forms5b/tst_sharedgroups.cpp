@@ -1,7 +1,7 @@
 // The groups that several file writer and reader forms share, the shared combo
 // lists and the translation step, across the Parquet, Tableau, QVX and SAS forms.
+#include "formchecks.h"
 #include "formharness.h"
-#include "formshape.h"
 #include "groupfacts.h"
 
 #include <actionitem.h>
@@ -35,18 +35,30 @@ const QStringList elapsedUnits{"second", "minute", "hour", "day", "week"};
 const QString keyStorageSigned = "Signed 32-Bit Integer (cannot store numbers greater the 2E9)";
 const QString keyStorage64 = "64-Bit Integer (can store all numbers but uses more space)";
 
-using FormBuilder = std::function<std::unique_ptr<QWidget>(int translations)>;
+// What a row compares of two groups.
+enum Detail {
+    WithTexts = 0x1,       // texts, titles and combo items
+    WithObjectNames = 0x2, // object names of the widgets inside the group
+};
 
-const std::map<QString, FormBuilder>& formBuilders()
+const std::map<QString, UiForm>& formBuilders()
 {
-    static const std::map<QString, FormBuilder> builders{
-        {"Interface_ActionReadParquet", &FormShape::buildForm<Ui::Interface_ActionReadParquet>},
-        {"Interface_ActionWriteParquet", &FormShape::buildForm<Ui::Interface_ActionWriteParquet>},
-        {"Interface_ActionWriteTableau", &FormShape::buildForm<Ui::Interface_ActionWriteTableau>},
-        {"interface_actionWriteCSVClass", &FormShape::buildForm<Ui::interface_actionWriteCSVClass>},
-        {"Interface_ActionWriteSAS", &FormShape::buildForm<Ui::Interface_ActionWriteSAS>},
+    static const std::map<QString, UiForm> builders{
+        {"Interface_ActionReadParquet", uiForm<Ui::Interface_ActionReadParquet>()},
+        {"Interface_ActionWriteParquet", uiForm<Ui::Interface_ActionWriteParquet>()},
+        {"Interface_ActionWriteTableau", uiForm<Ui::Interface_ActionWriteTableau>()},
+        {"interface_actionWriteCSVClass", uiForm<Ui::interface_actionWriteCSVClass>()},
+        {"Interface_ActionWriteSAS", uiForm<Ui::Interface_ActionWriteSAS>()},
     };
     return builders;
+}
+
+// The form built on a plain widget; set-up counts as the first of its translations.
+std::unique_ptr<QWidget> buildForm(const QString& form, int translations)
+{
+    const auto builder = formBuilders().find(form);
+    return builder == formBuilders().end() ? nullptr
+                                           : buildDirect(builder->second, translations - 1);
 }
 
 QWidget* group(const Built& built, const QString& name)
@@ -89,7 +101,6 @@ void SharedGroups::groupIsAlike_data()
     QTest::addColumn<QString>("groupB");
     QTest::addColumn<int>("detail");
 
-    using namespace FormShape;
     // Same texts on both forms: compare everything but the label names, which differ.
     QTest::newRow("string dates, Tableau/QVX") << "writeTableau_teaser"
                                                << "groupBox_3"
@@ -164,8 +175,10 @@ void SharedGroups::groupIsAlike()
     QWidget* wb = group(b, groupB);
     QVERIFY2(wa, qPrintable(typeA + ": no " + groupA));
     QVERIFY2(wb, qPrintable(typeB + ": no " + groupB));
-    QCOMPARE(FormShape::describe(wb, detail).join('\n'),
-             FormShape::describe(wa, detail).join('\n'));
+    Description how;
+    how.texts = detail & WithTexts;
+    how.objectNames = detail & WithObjectNames;
+    QCOMPARE(describe(wb, how).join('\n'), describe(wa, how).join('\n'));
 }
 
 void SharedGroups::listsAfterTwoTranslations_data()
@@ -217,9 +230,8 @@ void SharedGroups::listsAfterTwoTranslations()
     QFETCH(QString, form);
     QFETCH(QString, combo);
     QFETCH(QStringList, items);
-    const auto builder = formBuilders().find(form);
-    QVERIFY(builder != formBuilders().end());
-    const std::unique_ptr<QWidget> widget = builder->second(2);
+    const std::unique_ptr<QWidget> widget = buildForm(form, 2);
+    QVERIFY(widget);
     QCOMPARE(widget->objectName(), form);
     auto* box = widget->findChild<QComboBox*>(combo);
     QVERIFY(box);
@@ -264,11 +276,7 @@ void SharedGroups::translationContext()
     const Built built = build(type);
     QVERIFY(built.form);
     // Qt's own widgets look up their texts under their class names.
-    QStringList formContexts = recorder.contexts();
-    formContexts.erase(std::remove_if(formContexts.begin(), formContexts.end(),
-                                      [](const QString& c) { return c.startsWith('Q'); }),
-                       formContexts.end());
-    QCOMPARE(formContexts, QStringList{context});
+    QCOMPARE(formContexts(recorder), QStringList{context});
     QCOMPARE(built.form->objectName(), context);
     QCOMPARE(built.form->windowTitle(), windowTitle);
 }
@@ -287,8 +295,7 @@ void SharedGroups::panelCombosStartAtFirstItem()
     const Built built = build(type);
     QVERIFY(built.form);
     QVERIFY(!built.form->findChildren<QComboBox*>().isEmpty());
-    const QString problem = checkCombosAtFirstItem(built.form);
-    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    FORM_VERIFY(checkCombosAtFirstItem(built.form));
 }
 
 void SharedGroups::formSize_data()
@@ -306,9 +313,8 @@ void SharedGroups::formSize()
 {
     QFETCH(QString, form);
     QFETCH(QSize, size);
-    const auto builder = formBuilders().find(form);
-    QVERIFY(builder != formBuilders().end());
-    const std::unique_ptr<QWidget> widget = builder->second(1);
+    const std::unique_ptr<QWidget> widget = buildForm(form, 1);
+    QVERIFY(widget);
     QCOMPARE(widget->size(), size);
     QCOMPARE(widget->objectName(), form);
 }
@@ -366,10 +372,7 @@ void SharedGroups::typedSpinBoxValue()
     QVERIFY(built.form);
     auto* box = built.form->findChild<QSpinBox*>(spinBox);
     QVERIFY(box);
-    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(box, typed);
-    QTest::keyClick(box, Qt::Key_Enter);
-    QCOMPARE(box->value(), value);
+    QCOMPARE(typeIntoSpinBox(box, typed), value);
     // The arrow keys stop at the ends of the range.
     box->setValue(box->maximum());
     QTest::keyClick(box, Qt::Key_Up);
@@ -477,10 +480,14 @@ void SharedGroups::layouts()
     QCOMPARE(numbers.size(), 6);
     const Built built = build(type);
     QVERIFY(built.form);
-    const QString problem =
-        GroupFacts::checkLayout(built.form, {owner, holding, className, numbers[0], numbers[1],
-                                             numbers[2], numbers[3], numbers[4], numbers[5]});
-    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    auto value = [&numbers](int i) {
+        return numbers[i] < 0 ? QStringLiteral("d") : QString::number(numbers[i]);
+    };
+    QString settings = QStringLiteral("class=%1 hspacing=%2 margins=%3,%4,%5,%6")
+                           .arg(className, value(0), value(2), value(3), value(4), value(5));
+    if (className == QLatin1String("QGridLayout"))
+        settings += QStringLiteral(" vspacing=") + value(1);
+    FORM_VERIFY(checkLayout(built.form, holding ? "in:" + owner : owner, settings));
 }
 
 void SharedGroups::radioSets_data()
@@ -513,8 +520,7 @@ void SharedGroups::radioSets()
     QFETCH(QVector<QStringList>, sets);
     const Built built = build(type);
     QVERIFY(built.form);
-    const QString problem = GroupFacts::checkRadioSets(built.form, sets);
-    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    FORM_VERIFY(checkRadioSets(built.form, sets));
 }
 
 void SharedGroups::buttonsChangeNothing_data()
@@ -555,21 +561,8 @@ void SharedGroups::buttonsChangeNothing()
 {
     QFETCH(QString, type);
     QFETCH(QStringList, buttons);
-    const Built built = build(type);
-    QVERIFY(built.form);
-    const int all = FormShape::WithTexts | FormShape::WithObjectNames;
-    const QStringList before = FormShape::describe(built.form, all);
-    for (const QString& name : buttons) {
-        auto* button = built.form->findChild<QAbstractButton*>(name);
-        QVERIFY2(button, qPrintable(name));
-        QSignalSpy clicked(button, &QAbstractButton::clicked);
-        QTest::mouseClick(button, Qt::LeftButton);
-        QCOMPARE(clicked.count(), 1);
-    }
-    QCOMPARE(FormShape::describe(built.form, all).join('\n'), before.join('\n'));
-    // Nothing fills the column tables either.
-    for (auto* table : built.form->findChildren<QTableView*>())
-        QVERIFY2(!table->model(), qPrintable(table->objectName()));
+    // Nothing fills the column tables either: describe() tells each table's model.
+    FORM_VERIFY(checkClicksChangeNothing(type, buttons));
 }
 
 void SharedGroups::spacers_data()
@@ -578,43 +571,45 @@ void SharedGroups::spacers_data()
     QTest::addColumn<QString>("owner");
     QTest::addColumn<QStringList>("expected");
     // Where a size is given, the spacer has it; the others only take the spare room.
-    const QString web = "H Expanding 58x31";
+    const QString web = "58x31 Expanding/Minimum";
     QTest::newRow("Parquet reader, standard page")
         << "ReadParquet_teaser"
-        << "tab" << QStringList{"H Expanding", "H Expanding", "V Expanding"};
+        << "tab" << QStringList{"Expanding/Minimum", "Expanding/Minimum", "Minimum/Expanding"};
     QTest::newRow("Parquet writer, standard page")
         << "writeParquet_teaser"
-        << "tab" << QStringList{"H Expanding", "H Expanding", "V Expanding 20x2"};
+        << "tab" << QStringList{"Expanding/Minimum", "Expanding/Minimum", "20x2 Minimum/Expanding"};
     QTest::newRow("Parquet writer, download row") << "writeParquet_teaser"
                                                   << "wWeb" << QStringList{web};
     QTest::newRow("Parquet writer, advanced page")
         << "writeParquet_teaser"
-        << "scrollAreaWidgetContents" << QStringList{"V Expanding"};
+        << "scrollAreaWidgetContents" << QStringList{"Minimum/Expanding"};
     QTest::newRow("Tableau writer, standard page")
         << "writeTableau_teaser"
         << "scrollAreaWidgetContents_2"
-        << QStringList{"H Expanding", "H Expanding", "V Expanding 20x100"};
+        << QStringList{"Expanding/Minimum", "Expanding/Minimum", "20x100 Minimum/Expanding"};
     QTest::newRow("Tableau writer, advanced page")
         << "writeTableau_teaser"
-        << "scrollAreaWidgetContents" << QStringList{"V Expanding"};
+        << "scrollAreaWidgetContents" << QStringList{"Minimum/Expanding"};
     QTest::newRow("QVX writer, standard page")
         << "writeQVX_teaser"
-        << "scrollAreaWidgetContents_2" << QStringList{"V Expanding 20x65"};
+        << "scrollAreaWidgetContents_2" << QStringList{"20x65 Minimum/Expanding"};
     QTest::newRow("QVX writer, download row") << "writeQVX_teaser"
                                               << "wWeb" << QStringList{web};
     QTest::newRow("QVX writer, advanced page")
         << "writeQVX_teaser"
-        << "scrollAreaWidgetContents" << QStringList{"V Expanding"};
+        << "scrollAreaWidgetContents" << QStringList{"Minimum/Expanding"};
     QTest::newRow("SAS writer, standard page") << "writeSAS_teaser"
-                                               << "tab" << QStringList{"V Expanding 30x2"};
+                                               << "tab" << QStringList{"30x2 Minimum/Expanding"};
     QTest::newRow("SAS writer, download row") << "writeSAS_teaser"
                                               << "wWeb" << QStringList{web};
     QTest::newRow("SAS writer, string columns")
         << "writeSAS_teaser"
-        << "tab_3" << QStringList{"H Expanding 107x20", "H Expanding 242x20", "H Expanding 286x27"};
+        << "tab_3"
+        << QStringList{"107x20 Expanding/Minimum", "242x20 Expanding/Minimum",
+                       "286x27 Expanding/Minimum"};
     QTest::newRow("SAS writer, advanced page")
         << "writeSAS_teaser"
-        << "scrollAreaWidgetContents" << QStringList{"V Expanding 20x116"};
+        << "scrollAreaWidgetContents" << QStringList{"20x116 Minimum/Expanding"};
 }
 
 void SharedGroups::spacers()
@@ -624,8 +619,7 @@ void SharedGroups::spacers()
     QFETCH(QStringList, expected);
     const Built built = build(type);
     QVERIFY(built.form);
-    const QString problem = GroupFacts::checkSpacers(built.form, owner, expected);
-    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    FORM_VERIFY(checkSpacers(built.form, owner, expected));
 }
 
 QTEST_MAIN(SharedGroups)

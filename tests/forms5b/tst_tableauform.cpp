@@ -13,7 +13,7 @@ using namespace FormHarness;
 
 namespace {
 
-const QString white = GroupFacts::whiteButton;
+const QString white = FormHarness::whiteButtonStyle;
 
 } // namespace
 
@@ -104,8 +104,7 @@ void TableauForm::facts_data()
 void TableauForm::facts()
 {
     const Built built = build("writeTableau_teaser");
-    const QString problem = verifyFact(built.form);
-    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    FORM_VERIFY(verifyFact(built.form));
 }
 
 void TableauForm::spatialExampleShowsAngleBrackets()

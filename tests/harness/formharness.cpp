@@ -115,7 +115,7 @@ QString describe(const QVariant& v)
     return v.toString();
 }
 
-// The layout, among those of w's parent, whose own items include w.
+// The layout, among layout and those nested in it, whose own items include w.
 QLayout* holdingLayout(QLayout* layout, QWidget* w)
 {
     if (!layout)
@@ -133,10 +133,19 @@ QLayout* holdingLayout(QLayout* layout, QWidget* w)
     return nullptr;
 }
 
+} // namespace
+
+QLayout* holdingLayout(QWidget* w)
+{
+    return w && w->parentWidget() ? holdingLayout(w->parentWidget()->layout(), w) : nullptr;
+}
+
+namespace {
+
 QVariant layoutProperty(QWidget* w, const QByteArray& property, bool* known)
 {
     *known = true;
-    QLayout* layout = w->parentWidget() ? holdingLayout(w->parentWidget()->layout(), w) : nullptr;
+    QLayout* layout = FormHarness::holdingLayout(w);
     if (property == "layoutName")
         return layout ? layout->objectName() : QString();
     if (property == "layoutOrder") {

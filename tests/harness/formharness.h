@@ -11,6 +11,7 @@
 
 class ActionItem;
 class BrivantoPluginInterface;
+class QLayout;
 class QWidget;
 class UpdateClassWidget;
 
@@ -47,6 +48,9 @@ struct Built {
 };
 // Builds the panel of typeName through the catalogue.
 Built build(const QString& typeName);
+
+// The layout that holds w among the items of its parent's layouts, or null.
+QLayout* holdingLayout(QWidget* w);
 
 // Adds one data row per fact; the test function then calls verifyFact.
 void addFactColumns();

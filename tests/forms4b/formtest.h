@@ -1,11 +1,11 @@
 #pragma once
 
-// Checks shared by the file-form tests of this folder: the panel around a form, the translation
-// step run on a plain widget, layout settings, grid cells, spacers and spin-box entry, and a
-// fixture that runs these as tables over a test's forms.
+// A fixture for the file-form tests of this folder: it builds a test's panels once and runs the
+// harness checks of the panel around each form, the translation step, layout settings, grid
+// cells and spacers as tables over them.
+#include "formchecks.h"
 #include "formharness.h"
 
-#include <QMap>
 #include <QObject>
 #include <QSize>
 #include <QString>
@@ -15,22 +15,12 @@
 #include <map>
 #include <memory>
 
-class QSpinBox;
 class QWidget;
 
-namespace FormChecks {
+namespace FileForms {
 
-// One form's set-up and translation steps, run on a widget the test owns.
-struct UiForm {
-    std::function<void(QWidget*)> setupUi;
-    std::function<void(QWidget*)> retranslateUi;
-};
-
-template <class Ui> UiForm uiForm()
-{
-    auto ui = std::make_shared<Ui>();
-    return {[ui](QWidget* w) { ui->setupUi(w); }, [ui](QWidget* w) { ui->retranslateUi(w); }};
-}
+using FormHarness::UiForm;
+using FormHarness::uiForm;
 
 // Set up on a plain widget: object name formName, window title, size, every filled combo at
 // item 0; two more runs of the translation step change no text, list, choice or state.
@@ -64,6 +54,7 @@ void panelRow(const QString& type, const QString& formName);
 // checkPanel, the translation context and every combo at its first item.
 QString verifyPanelRow();
 
+// One setting of a layout, as FormHarness::checkLayout() names it.
 void addLayoutColumns();
 void layoutRow(const QString& type, const QString& layout, const char* setting, int expected);
 QString verifyLayoutRow(const Panels& panels);
@@ -72,6 +63,7 @@ void addCellColumns();
 void cellRow(const QString& type, const char* name, const char* cell);
 QString verifyCellRow(const Panels& panels);
 
+// Spacers as FormHarness::spacers() describes them, each matched by its last words.
 void addSpacerColumns();
 void spacerRow(const QString& type, const QString& holder, const QStringList& expected);
 QString verifySpacerRow(const Panels& panels);
@@ -132,35 +124,4 @@ QString checkPanel(const QString& typeName, const QString& formName);
 // built (those of Qt's own classes left out); must be {formName}.
 QStringList contextsWhileBuilding(const QString& typeName);
 
-// Every text, title, tab text, combo list and choice, check state, spin value and item-view
-// model of the form, keyed by object name.
-QMap<QString, QString> snapshot(QWidget* form);
-
-// Clicks each named button with the mouse (showing its tab page first); an empty string when
-// every click is taken, a check box toggles, and nothing else in the form changes.
-QString clicksChangeNothing(QWidget* form, const QStringList& buttons);
-// The same on a new, shown panel of typeName.
-QString clicksChangeNothing(const QString& typeName, const QStringList& buttons);
-
-// One setting of a named layout, or of the layout of a named widget: "spacing", "hspacing",
-// "vspacing", "left", "top", "right", "bottom", "count". Returns the value, or a message when there
-// is no such layout.
-QString layoutValue(QWidget* form, const QString& layoutName, const QString& what);
-
-// The grid cell of a widget or a named layout as "row,column,rowSpan,columnSpan",
-// or an empty string when it does not stand in a grid.
-QString gridCell(QWidget* form, const QString& name);
-// What stands in a grid cell of a named layout: a widget's or layout's object name,
-// "spacer", or "" for an empty cell.
-QString gridItemAt(QWidget* form, const QString& layoutName, int row, int column);
-
-// The spacers of the layout of a named widget (descending into its nested layouts,
-// not into child widgets), in layout order, each as "WxH wide" or "WxH tall" by the
-// direction in which it expands.
-QStringList spacers(QWidget* form, const QString& holder);
-
-// Selects the spin box's text with the keyboard, types text and presses Enter;
-// returns the value shown afterwards.
-int typeIntoSpinBox(QSpinBox* box, const QString& text);
-
-} // namespace FormChecks
+} // namespace FileForms

@@ -1,26 +1,13 @@
-#include "formchecks.h"
-
-#include "formharness.h"
+#include "formtest.h"
 
 #include <actionitem.h>
 #include <updateclasswidget.h>
 
-#include <algorithm>
-
-#include <QAbstractButton>
-#include <QAbstractItemView>
-#include <QComboBox>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QLabel>
 #include <QLayout>
-#include <QLineEdit>
-#include <QSignalSpy>
 #include <QSpinBox>
-#include <QTabWidget>
 #include <QTest>
 
-namespace FormChecks {
+namespace FileForms {
 
 QString checkPanel(const QString& typeName, const QString& formName)
 {
@@ -59,15 +46,20 @@ QString checkSetupAndTranslation(const UiForm& ui, const QString& formName, cons
     const QString combos = FormHarness::checkCombosAtFirstItem(&w);
     if (!combos.isEmpty())
         return combos;
-    const QMap<QString, QString> afterSetup = snapshot(&w);
+    FormHarness::Description everyWidget;
+    everyWidget.layoutTree = false;
+    const QStringList afterSetup = FormHarness::describe(&w, everyWidget);
     ui.retranslateUi(&w);
     ui.retranslateUi(&w);
-    const QMap<QString, QString> afterTwoMore = snapshot(&w);
-    for (auto it = afterSetup.cbegin(); it != afterSetup.cend(); ++it) {
-        if (afterTwoMore.value(it.key()) != it.value())
-            return QStringLiteral("translating again changed %1 to \"%2\"")
-                .arg(it.key(), afterTwoMore.value(it.key()));
+    const QStringList afterTwoMore = FormHarness::describe(&w, everyWidget);
+    for (int i = 0; i < afterSetup.size() && i < afterTwoMore.size(); ++i) {
+        if (afterTwoMore.at(i) != afterSetup.at(i))
+            return QStringLiteral("translating again changed \"%1\" to \"%2\"")
+                .arg(afterSetup.at(i), afterTwoMore.at(i));
     }
+    if (w.windowTitle() != title)
+        return QStringLiteral("translating again changed the window title to %1")
+            .arg(w.windowTitle());
     return afterTwoMore.size() == afterSetup.size() ? QString()
                                                     : QStringLiteral("widgets came or went");
 }
@@ -243,9 +235,8 @@ QString verifyLayoutRow(const Panels& panels)
     QFETCH(QString, layout);
     QFETCH(QString, setting);
     QFETCH(int, expected);
-    const QString value = layoutValue(panels.form(type), layout, setting);
-    return value == QString::number(expected) ? QString()
-                                              : QStringLiteral("%1 is %2").arg(setting, value);
+    return FormHarness::checkLayout(panels.form(type), layout,
+                                    setting + QLatin1Char('=') + QString::number(expected));
 }
 
 void addCellColumns()
@@ -266,7 +257,7 @@ QString verifyCellRow(const Panels& panels)
     QFETCH(QString, type);
     QFETCH(QString, name);
     QFETCH(QString, cell);
-    const QString found = gridCell(panels.form(type), name);
+    const QString found = FormHarness::gridCell(panels.form(type), name);
     return found == cell ? QString() : QStringLiteral("%1 stands at \"%2\"").arg(name, found);
 }
 
@@ -287,9 +278,7 @@ QString verifySpacerRow(const Panels& panels)
     QFETCH(QString, type);
     QFETCH(QString, holder);
     QFETCH(QStringList, spacers);
-    const QStringList found = FormChecks::spacers(panels.form(type), holder);
-    return found == spacers ? QString()
-                            : QStringLiteral("spacers %1").arg(found.join(QLatin1Char(',')));
+    return FormHarness::checkSpacers(panels.form(type), holder, spacers);
 }
 
 void addBufferSizeColumns()
@@ -322,7 +311,7 @@ QString verifyBufferSizeRow()
         return QStringLiteral("no sbBufferSize");
     if (box->value() != 1)
         return QStringLiteral("starts at %1").arg(box->value());
-    const int value = typeIntoSpinBox(box, typed);
+    const int value = FormHarness::typeIntoSpinBox(box, typed);
     if (value != shown)
         return QStringLiteral("typing %1 shows %2").arg(typed).arg(value);
     return FormHarness::checkRange(built.form, QStringLiteral("sbBufferSize"), 1, 999);
@@ -348,208 +337,7 @@ QStringList contextsWhileBuilding(const QString& typeName)
     FormHarness::Built built = FormHarness::build(typeName);
     if (!built.form)
         return {QStringLiteral("no form")};
-    // Qt's own classes look up their texts too (QGuiApplication, QTabBar, ...).
-    QStringList contexts = recorder.contexts();
-    contexts.erase(std::remove_if(contexts.begin(), contexts.end(),
-                                  [](const QString& c) { return c.startsWith(QLatin1Char('Q')); }),
-                   contexts.end());
-    return contexts;
+    return FormHarness::formContexts(recorder);
 }
 
-QMap<QString, QString> snapshot(QWidget* form)
-{
-    QMap<QString, QString> texts;
-    texts.insert(form->objectName(), form->windowTitle());
-    for (QWidget* w : form->findChildren<QWidget*>()) {
-        const QString key = w->objectName();
-        if (key.isEmpty() || key.startsWith(QLatin1String("qt_")))
-            continue;
-        if (auto* label = qobject_cast<QLabel*>(w))
-            texts.insert(key, label->text());
-        else if (auto* button = qobject_cast<QAbstractButton*>(w))
-            texts.insert(key, button->text() + (button->isChecked() ? QStringLiteral(" [x]")
-                                                                    : QStringLiteral(" [ ]")));
-        else if (auto* spin = qobject_cast<QSpinBox*>(w))
-            texts.insert(key, QString::number(spin->value()));
-        else if (auto* box = qobject_cast<QGroupBox*>(w))
-            texts.insert(key, box->title());
-        else if (auto* edit = qobject_cast<QLineEdit*>(w))
-            texts.insert(key, edit->text());
-        else if (auto* combo = qobject_cast<QComboBox*>(w)) {
-            QStringList items;
-            for (int i = 0; i < combo->count(); ++i)
-                items.append(combo->itemText(i));
-            texts.insert(key, QString::number(combo->currentIndex()) + QLatin1Char(':') +
-                                  items.join(QLatin1Char('|')));
-        } else if (auto* view = qobject_cast<QAbstractItemView*>(w)) {
-            texts.insert(key, view->model()
-                                  ? QStringLiteral("rows %1").arg(view->model()->rowCount())
-                                  : QStringLiteral("no model"));
-        } else if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
-            QStringList titles;
-            for (int i = 0; i < tabs->count(); ++i)
-                titles.append(tabs->tabText(i));
-            texts.insert(key, QString::number(tabs->currentIndex()) + QLatin1Char(':') +
-                                  titles.join(QLatin1Char('|')));
-        }
-    }
-    return texts;
-}
-
-QString clicksChangeNothing(QWidget* form, const QStringList& buttons)
-{
-    for (const QString& name : buttons) {
-        auto* button = form->findChild<QAbstractButton*>(name);
-        if (!button)
-            return QStringLiteral("%1: no such button").arg(name);
-        for (QTabWidget* tabs : form->findChildren<QTabWidget*>()) {
-            for (int i = 0; i < tabs->count(); ++i) {
-                if (tabs->widget(i)->isAncestorOf(button))
-                    tabs->setCurrentIndex(i);
-            }
-        }
-        const bool wasChecked = button->isChecked();
-        QMap<QString, QString> before = snapshot(form);
-        QSignalSpy clicked(button, &QAbstractButton::clicked);
-        QTest::mouseClick(button, Qt::LeftButton);
-        if (clicked.count() != 1)
-            return QStringLiteral("%1 did not take the click").arg(name);
-        if (button->isChecked() != (button->isCheckable() ? !wasChecked : wasChecked))
-            return QStringLiteral("%1 did not toggle as it should").arg(name);
-        // The button's own check state may change; nothing else may.
-        QMap<QString, QString> after = snapshot(form);
-        before.remove(name);
-        after.remove(name);
-        for (auto it = before.cbegin(); it != before.cend(); ++it) {
-            if (after.value(it.key()) != it.value())
-                return QStringLiteral("clicking %1 changed %2").arg(name, it.key());
-        }
-    }
-    return QString();
-}
-
-QString clicksChangeNothing(const QString& typeName, const QStringList& buttons)
-{
-    FormHarness::Built built = FormHarness::build(typeName);
-    if (!built.form)
-        return QStringLiteral("no form for %1").arg(typeName);
-    built.panel->show();
-    if (!QTest::qWaitForWindowExposed(built.panel.get()))
-        return QStringLiteral("panel of %1 not shown").arg(typeName);
-    return clicksChangeNothing(built.form, buttons);
-}
-
-QString layoutValue(QWidget* form, const QString& layoutName, const QString& what)
-{
-    auto* layout = form->findChild<QLayout*>(layoutName);
-    if (!layout) {
-        auto* holder =
-            form->objectName() == layoutName ? form : form->findChild<QWidget*>(layoutName);
-        layout = holder ? holder->layout() : nullptr;
-    }
-    if (!layout)
-        return QStringLiteral("no layout %1").arg(layoutName);
-    const QMargins m = layout->contentsMargins();
-    auto* grid = qobject_cast<QGridLayout*>(layout);
-    int value = 0;
-    if (what == QLatin1String("spacing"))
-        value = layout->spacing();
-    else if (what == QLatin1String("hspacing"))
-        value = grid ? grid->horizontalSpacing() : layout->spacing();
-    else if (what == QLatin1String("vspacing"))
-        value = grid ? grid->verticalSpacing() : layout->spacing();
-    else if (what == QLatin1String("left"))
-        value = m.left();
-    else if (what == QLatin1String("top"))
-        value = m.top();
-    else if (what == QLatin1String("right"))
-        value = m.right();
-    else if (what == QLatin1String("bottom"))
-        value = m.bottom();
-    else if (what == QLatin1String("count"))
-        value = layout->count();
-    else
-        return QStringLiteral("unknown setting %1").arg(what);
-    return QString::number(value);
-}
-
-namespace {
-
-QString itemName(QLayoutItem* item)
-{
-    if (!item)
-        return QString();
-    if (item->widget())
-        return item->widget()->objectName();
-    if (item->layout())
-        return item->layout()->objectName();
-    if (item->spacerItem())
-        return QStringLiteral("spacer");
-    return QStringLiteral("?");
-}
-
-} // namespace
-
-QString gridCell(QWidget* form, const QString& name)
-{
-    for (QGridLayout* grid : form->findChildren<QGridLayout*>()) {
-        for (int i = 0; i < grid->count(); ++i) {
-            if (itemName(grid->itemAt(i)) != name)
-                continue;
-            int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
-            grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
-            return QStringLiteral("%1,%2,%3,%4").arg(row).arg(column).arg(rowSpan).arg(columnSpan);
-        }
-    }
-    return QString();
-}
-
-QString gridItemAt(QWidget* form, const QString& layoutName, int row, int column)
-{
-    auto* grid = form->findChild<QGridLayout*>(layoutName);
-    if (!grid)
-        return QStringLiteral("no grid %1").arg(layoutName);
-    return itemName(grid->itemAtPosition(row, column));
-}
-
-namespace {
-
-void collectSpacers(QLayout* layout, QStringList* out)
-{
-    for (int i = 0; i < layout->count(); ++i) {
-        QLayoutItem* item = layout->itemAt(i);
-        if (QSpacerItem* spacer = item->spacerItem()) {
-            const QSize hint = spacer->sizeHint();
-            const bool wide = spacer->expandingDirections() & Qt::Horizontal;
-            out->append(QStringLiteral("%1x%2 %3")
-                            .arg(hint.width())
-                            .arg(hint.height())
-                            .arg(wide ? QStringLiteral("wide") : QStringLiteral("tall")));
-        } else if (item->layout()) {
-            collectSpacers(item->layout(), out);
-        }
-    }
-}
-
-} // namespace
-
-QStringList spacers(QWidget* form, const QString& holder)
-{
-    QWidget* w = form->objectName() == holder ? form : form->findChild<QWidget*>(holder);
-    QStringList out;
-    if (!w || !w->layout())
-        return {QStringLiteral("no layout on %1").arg(holder)};
-    collectSpacers(w->layout(), &out);
-    return out;
-}
-
-int typeIntoSpinBox(QSpinBox* box, const QString& text)
-{
-    box->setFocus();
-    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(box, text);
-    QTest::keyClick(box, Qt::Key_Return);
-    return box->value();
-}
-
-} // namespace FormChecks
+} // namespace FileForms

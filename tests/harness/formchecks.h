@@ -1,0 +1,162 @@
+#pragma once
+
+// Checks that the form tests share beyond single facts: layouts, spacers, grid cells, size
+// policies, radio sets, buttons that must change nothing, link labels, combo lists, the
+// translation step run again, and a description of a widget tree that compares the groups
+// two forms share. Each check returns an empty string when it holds, else what differs.
+#include "formharness.h"
+
+#include <QPair>
+#include <QSizePolicy>
+#include <QStringList>
+#include <QVector>
+#include <QWidget>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QLayout;
+class QSpinBox;
+
+// Fails the test with the fault that expr returns, if any.
+#define FORM_VERIFY(expr)                                                                          \
+    do {                                                                                           \
+        const QString fault_ = (expr);                                                             \
+        QVERIFY2(fault_.isEmpty(), qPrintable(fault_));                                            \
+    } while (false)
+
+namespace FormHarness {
+
+// The style sheet of the white column selector buttons of many forms.
+extern const char whiteButtonStyle[];
+
+// A size policy as the expected value of a "sizePolicy" fact.
+QVariant policy(QSizePolicy::Policy horizontal, QSizePolicy::Policy vertical, int hStretch = 0,
+                int vStretch = 0);
+// "Fixed Preferred 0 0": horizontal and vertical policy, horizontal and vertical stretch.
+QString sizePolicyText(const QWidget* widget);
+
+// A layout is named by its object name, by the object name of the widget whose own layout it
+// is, or by "in:" and the object name of a widget it holds.
+QLayout* findLayout(QWidget* form, const QString& name);
+
+// Checks the settings of a layout, given as blank-separated key=value pairs:
+//   class                      the layout's class, such as QGridLayout
+//   spacing                    QLayout::spacing() (-1 for a grid whose spacings differ)
+//   hspacing, vspacing         a grid's horizontal or vertical spacing; a box's spacing
+//   margins                    "left,top,right,bottom"
+//   left, top, right, bottom   one margin
+//   count                      the number of items
+//   last                       the last item: object name, "hspacer" or "vspacer", followed in
+//                              a grid by "@row,column,rowSpan,columnSpan"
+// A spacing or margin may be "d", the style's default, and "*" stands for any value.
+QString checkLayout(QWidget* form, const QString& name, const QString& settings);
+
+// The spacers of a layout and of the layouts nested in it (not those of child widgets), in
+// order, each as "1,1,1,1 171x20 Expanding/Minimum": its cell in a grid or its index in a box,
+// its size hint, its horizontal and vertical policy.
+QStringList spacers(QLayout* layout);
+QStringList spacers(QWidget* form, const QString& layoutName);
+// As many spacers as expected, each ending in the words of its entry: "Expanding/Minimum",
+// "40x20 Expanding/Minimum" or the whole description.
+QString checkSpacers(QWidget* form, const QString& layoutName, const QStringList& expected);
+
+// A layout's settings and spacers, for tables of layouts.
+struct LayoutFact {
+    QString layout;
+    QString settings;
+    QStringList spacers;
+};
+// One data row per layout; the test function then calls verifyLayoutFact.
+void addLayoutFacts(const QVector<LayoutFact>& facts);
+QString verifyLayoutFact(QWidget* form);
+
+// "row,column,rowSpan,columnSpan" of the widget or layout named name in the grid that holds it,
+// or an empty string when no grid holds it directly. "in:" and a widget's name stand for the
+// layout that holds that widget.
+QString gridCell(QWidget* form, const QString& name);
+// What stands in a cell of the grid named gridName: an object name, "spacer", or an empty string
+// for an empty cell.
+QString gridItemAt(QWidget* form, const QString& gridName, int row, int column);
+
+// Each set exclusive; then, with every set moved off its start choice, clicking the buttons of
+// one set never changes another's.
+QString checkRadioSets(QWidget* form, const QVector<QStringList>& sets);
+
+// No widget of the form has a tool tip.
+QString checkNoToolTips(QWidget* form);
+
+// The contexts the recorder saw, without those of Qt's own classes (QTabBar, QGuiApplication).
+QStringList formContexts(const ContextRecorder& recorder);
+// The same for the texts that step looks up.
+QStringList formContexts(const std::function<void()>& step);
+
+// Each named combo box holds exactly its items, in order, and shows the first (none when empty).
+QString checkComboItems(QWidget* form, const QVector<QPair<QString, QStringList>>& lists);
+
+// Selects the spin box's text with the keyboard, types text and presses Return; returns the value
+// shown afterwards.
+int typeIntoSpinBox(QSpinBox* box, const QString& text);
+
+// The link anchors of a label's rich text, in reading order.
+struct Link {
+    QString target;
+    QString caption;
+};
+QVector<Link> links(const QLabel* label);
+// The label's anchors carry exactly these targets and captions.
+QString checkLinks(const QLabel* label, const QStringList& targets, const QStringList& captions);
+// Clicks across the label along its middle line; each distinct target reported, in order.
+QStringList clickedTargets(QLabel* label);
+
+// Builds and shows the panel of typeName, clicks across each label, which must report exactly its
+// targets, then clicks each button with the mouse, on its tab page. Empty when each click is
+// taken, a checkable button toggles, no dialog or window opens and nothing else in the form
+// changes (as describe() sees it).
+QString checkClicksChangeNothing(const QString& typeName, const QStringList& buttons,
+                                 const QVector<QPair<QString, QStringList>>& labelTargets = {});
+
+// How describe() writes a widget tree.
+struct Description {
+    bool texts = true;       // texts, titles, tab texts and combo items
+    bool objectNames = true; // object names of the widgets below the root
+    // true: the root and its layout tree, with grid cells, margins, spacings and spacers;
+    // false: one line per widget below the root, in creation order, starting with its name.
+    bool layoutTree = true;
+    QStringList textless; // widgets whose texts are left out
+    QStringList leftOut;  // widgets whose lines are left out
+};
+// Class, size constraints, size policy, style sheet, enabled and hidden state of each widget, and
+// by class check state, icon, alignment, text format, items, choice, range, value and model.
+QStringList describe(const QWidget* root, const Description& how = Description());
+// A layout's line in such a description: "QGridLayout margins=9,5,9,0 spacing=6,3".
+QString layoutText(const QLayout* layout);
+
+// One form's set-up and translation steps, run on a widget the test owns.
+struct UiForm {
+    std::function<void(QWidget*)> setupUi;
+    std::function<void(QWidget*)> retranslateUi;
+};
+template <class Ui> UiForm uiForm()
+{
+    auto ui = std::make_shared<Ui>();
+    return {[ui](QWidget* w) { ui->setupUi(w); }, [ui](QWidget* w) { ui->retranslateUi(w); }};
+}
+// A plain widget set up by ui, whose translation step then ran extraTranslations more times.
+std::unique_ptr<QWidget> buildDirect(const UiForm& ui, int extraTranslations);
+
+// A form built on a plain widget by its generated class, whose translation step then ran
+// extraTranslations more times, as a host does when the language changes.
+template <class Ui> struct Direct {
+    explicit Direct(int extraTranslations = 0)
+    {
+        ui.setupUi(&widget);
+        for (int i = 0; i < extraTranslations; ++i)
+            ui.retranslateUi(&widget);
+    }
+    Ui ui;
+    QWidget widget;
+};
+
+} // namespace FormHarness
