@@ -814,7 +814,7 @@ void TextEdit::timerEvent(QTimerEvent* event)
         extraAreaMouseEvent(&move);
         // The move above stops the timer when the pointer is back over the margin; restarting
         // it then would scroll on under a resting pointer.
-        if (lineSelectAnchorBlock >= 0 && (p.y() < r.top() || p.y() > r.bottom())) {
+        if (lineSelectAnchorBlock >= 0 && autoScrollTimer.isActive()) {
             int d = up ? r.top() - 1 - p.y() : p.y() - r.bottom() - 1;
             d = qMax(d, 7);
             autoScrollInterval = 4900 / (d * d);

@@ -47,6 +47,8 @@ private slots:
     void editRemovingFoldStartShowsLines();
     void bracketMarking_data();
     void bracketMarking();
+    void deleteRenewsMarks();
+    void marginPainting();
     void bareTextEditHasNoFolds();
     void highlighterGoesWithEditor();
     void snapshot();
@@ -413,6 +415,129 @@ void TestFolding::bracketMarking()
     e.setTextCursor(c);
     QTest::qWait(120);
     QCOMPARE(e.extraSelections().size(), 1);
+}
+
+void TestFolding::deleteRenewsMarks()
+{
+    Editor e;
+    e.setPlainText("(a)");
+    e.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&e));
+    QTextCursor c = e.textCursor();
+    c.setPosition(1);
+    e.setTextCursor(c);
+    c.setPosition(0);
+    e.setTextCursor(c);
+    QTRY_COMPARE(e.extraSelections().size(), 4);
+    // Delete leaves the cursor where it is; the marks of the removed '(' go at once.
+    QTest::keyClick(e.viewport(), Qt::Key_Delete);
+    QCOMPARE(e.toPlainText(), QString("a)"));
+    QCOMPARE(e.extraSelections().size(), 1);
+    QVERIFY(!e.extraSelections().at(0).cursor.hasSelection());
+}
+
+void TestFolding::marginPainting()
+{
+    Editor e;
+    QPalette pal = e.palette();
+    const QColor window(0, 0, 255);
+    const QColor base(255, 255, 255);
+    const QColor dark(0, 0, 0);
+    const QColor text(255, 0, 255);
+    const QColor highlight(0, 160, 0);
+    pal.setColor(QPalette::Window, window);
+    pal.setColor(QPalette::Base, base);
+    pal.setColor(QPalette::Dark, dark);
+    pal.setColor(QPalette::Text, text);
+    pal.setColor(QPalette::Highlight, highlight);
+    e.setPalette(pal);
+    e.resize(400, 420);
+    e.setPlainText("if (a) {\n  b;\n}\nh()\n{\n  c;\n}\nx;\nx;\nx;\nx;\nx;");
+    e.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&e));
+    int markWidth = 0;
+    e.extraAreaWidth(&markWidth);
+    QTRY_COMPARE(e.margin()->width(), e.extraAreaWidth());
+    QImage image = e.margin()->grab().toImage();
+    const int f = e.foldColumn();
+    const int q = e.lineSpacing() / 4;
+    const int midX = f + 2 * q;
+    auto midY = [&](int line) { return e.lineTop(line) + 2 * q; };
+    auto bottom = [&](int line) { return e.lineTop(line) + e.lineHeight(line); };
+    auto at = [&image](int x, int y) { return image.pixelColor(x, y); };
+    auto near = [](const QColor& a, const QColor& b) {
+        return qAbs(a.red() - b.red()) <= 26 && qAbs(a.green() - b.green()) <= 26 &&
+               qAbs(a.blue() - b.blue()) <= 26;
+    };
+
+    // Below the text: the two gradients and the separator line.
+    const int y = e.margin()->height() - 3;
+    QVERIFY(y > bottom(11));
+    QVERIFY2(near(at(0, y), dark), qPrintable(at(0, y).name()));
+    QVERIFY2(near(at(markWidth - 1, y), window), qPrintable(at(markWidth - 1, y).name()));
+    QVERIFY(!near(at(markWidth / 2, y), dark) && !near(at(markWidth / 2, y), window));
+    QCOMPARE(at(markWidth, y), window);
+    QCOMPARE(at(f - 11, y), window);
+    QVERIFY2(at(f - 5, y).red() > 60 && at(f - 5, y).red() < 200, qPrintable(at(f - 5, y).name()));
+    QCOMPARE(at(f - 1, y), window); // the separator over the gradient
+    QCOMPARE(at(f, y), base);
+    QCOMPARE(at(f + 1, y), base);
+
+    // A fold opening after text: a minus box with the scope line running down.
+    QCOMPARE(at(midX, e.lineTop(0)), base);
+    QCOMPARE(at(midX, bottom(0) - 1), text);
+    QCOMPARE(at(f + q, midY(0)), text);                    // the box's outline
+    QCOMPARE(at(f + q + 1, e.lineTop(0) + q + 1), window); // its filling
+    QCOMPARE(at(midX, midY(0)), text);                     // the minus stroke
+    QCOMPARE(at(midX, e.lineTop(0) + q + 2), window);      // no vertical stroke
+    // Inside the fold: the scope line over the whole line.
+    QCOMPARE(at(midX, e.lineTop(1)), text);
+    QCOMPARE(at(midX, bottom(1) - 1), text);
+    // The closing line: the upper half and a tick to the right.
+    QCOMPARE(at(midX, e.lineTop(2)), text);
+    QCOMPARE(at(midX, bottom(2) - 1), base);
+    QCOMPARE(at(f + 3 * q - 1, midY(2)), text);
+    QCOMPARE(at(f + 3 * q, midY(2)), base);
+    // A header whose '{' stands on the next line carries the box; the '{' line the upper half.
+    QCOMPARE(at(midX, e.lineTop(3)), base);
+    QCOMPARE(at(midX, bottom(3) - 1), text);
+    QCOMPARE(at(f + q, midY(3)), text);
+    QCOMPARE(at(midX, e.lineTop(4)), text);
+    QCOMPARE(at(f + q, midY(4)), base); // no box of its own
+    QCOMPARE(at(f + 3 * q - 1, midY(6)), text);
+    // Outside any fold the column stays blank.
+    QCOMPARE(at(midX, midY(7)), base);
+
+    // Line numbers: right-aligned at F - 5 in the highlight colour.
+    auto greenColumns = [&](int line, int from, int to) {
+        int rightmost = -1;
+        for (int x = from; x <= to; ++x)
+            for (int yy = e.lineTop(line); yy < bottom(line); ++yy) {
+                const QColor c = image.pixelColor(x, yy);
+                if (c.green() - c.red() > 40 && c.green() - c.blue() > 40)
+                    rightmost = x;
+            }
+        return rightmost;
+    };
+    const int w9 = e.margin()->fontMetrics().horizontalAdvance('9');
+    const int right = greenColumns(7, 0, f - 1);
+    QVERIFY2(right > f - 5 - w9 && right <= f - 5, qPrintable(QString::number(right)));
+    QCOMPARE(greenColumns(7, 0, markWidth + 2), -1);
+
+    // Closing the second fold: a plus sign, and no scope line into the hidden lines.
+    e.toggleBlockVisible(e.block(3));
+    QCOMPARE(hiddenLines(e.document()), QString("4,5,6"));
+    image = e.margin()->grab().toImage();
+    QCOMPARE(at(midX, e.lineTop(3) + q + 2), text);
+    QCOMPARE(at(midX, bottom(3) - 1), base);
+    QCOMPARE(at(midX, midY(7)), base);
+    // A fold that hides its own closing line ends its scope line with the box.
+    e.toggleBlockVisible(e.block(0));
+    QCOMPARE(hiddenLines(e.document()), QString("1,2,4,5,6"));
+    image = e.margin()->grab().toImage();
+    QCOMPARE(at(midX, e.lineTop(0) + q + 2), text);
+    QCOMPARE(at(midX, bottom(0) - 1), base);
+    QCOMPARE(at(midX, e.lineTop(3)), base);
 }
 
 void TestFolding::bareTextEditHasNoFolds()

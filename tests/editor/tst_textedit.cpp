@@ -44,6 +44,9 @@ private slots:
     void pieItemsAtStart();
     void pieItemsFollowEditing();
     void pieChoosesWithRealClicks();
+    void pieItemsCallTheirSlots_data();
+    void pieItemsCallTheirSlots();
+    void metaObjects();
     void readOnlyMenuAndKeys();
     void keys_data();
     void keys();
@@ -57,6 +60,7 @@ private slots:
     void markers();
     void toggleSlotsAndExecutionLine();
     void marginPressToggles();
+    void marginDoubleClickTogglesTwice();
     void marginDragSelects_data();
     void marginDragSelects();
     void autoScroll_data();
@@ -203,6 +207,124 @@ void TestTextEdit::pieChoosesWithRealClicks()
     QTest::mouseClick(e.root(), Qt::LeftButton, Qt::NoModifier, e.root()->itemCenter(0));
     QTest::mouseClick(e.edit(), Qt::LeftButton, Qt::NoModifier, e.edit()->itemCenter(2));
     QCOMPARE(e.toPlainText(), QString());
+}
+
+void TestTextEdit::pieItemsCallTheirSlots_data()
+{
+    QTest::addColumn<int>("rootItem");
+    QTest::addColumn<int>("editItem"); // -1: the root item itself is chosen
+    QTest::addColumn<bool>("undoFirst");
+    QTest::addColumn<QString>("expText");
+    QTest::addColumn<QString>("expClipboard");
+    QTest::newRow("Edit > Cut") << 0 << 1 << false << " world"
+                                << "hello";
+    QTest::newRow("Edit > Copy") << 0 << 3 << false << "hello world"
+                                 << "hello";
+    QTest::newRow("Redo") << 3 << -1 << true << "Xhello world"
+                          << "";
+}
+
+void TestTextEdit::pieItemsCallTheirSlots()
+{
+    QFETCH(int, rootItem);
+    QFETCH(int, editItem);
+    QFETCH(bool, undoFirst);
+    QFETCH(QString, expText);
+    QFETCH(QString, expClipboard);
+    Editor e;
+    e.resize(400, 300);
+    e.setPlainText("hello world");
+    e.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&e));
+    if (undoFirst) {
+        QTest::keyClick(e.viewport(), Qt::Key_Home);
+        QTest::keyClicks(e.viewport(), "X");
+        e.undo();
+    }
+    QTextCursor c = e.textCursor();
+    c.setPosition(0);
+    c.setPosition(5, QTextCursor::KeepAnchor);
+    e.setTextCursor(c);
+
+    const QPoint at(100, 100);
+    QTest::mouseClick(e.viewport(), Qt::RightButton, Qt::NoModifier, at);
+    QVERIFY(e.root()->isItemEnabled(rootItem));
+    QTest::mouseClick(e.root(), Qt::LeftButton, Qt::NoModifier, e.root()->itemCenter(rootItem));
+    if (editItem >= 0) {
+        QVERIFY(e.edit()->isVisible());
+        QVERIFY(e.edit()->isItemEnabled(editItem));
+        QTest::mouseClick(e.edit(), Qt::LeftButton, Qt::NoModifier, e.edit()->itemCenter(editItem));
+    }
+    QCOMPARE(e.toPlainText(), expText);
+    QCOMPARE(QApplication::clipboard()->text(), expClipboard);
+}
+
+void TestTextEdit::metaObjects()
+{
+    auto ownMethods = [](const QMetaObject* mo) {
+        static const char* const access[] = {"private", "protected", "public"};
+        QStringList list;
+        for (int i = mo->methodOffset(); i < mo->methodCount(); ++i) {
+            const QMetaMethod m = mo->method(i);
+            list << QStringLiteral("%1 %2 %3")
+                        .arg(m.methodType() == QMetaMethod::Signal ? "signal" : "slot")
+                        .arg(access[m.access()])
+                        .arg(QString::fromLatin1(m.methodSignature()));
+        }
+        return list;
+    };
+    const QMetaObject* mo = &TextEdit::staticMetaObject;
+    QCOMPARE(mo->className(), "TextEdit");
+    QCOMPARE(mo->superClass(), &ZoomPlainTextEdit::staticMetaObject);
+    const QStringList expected{
+        "signal public breakpointToggled(int,bool)",
+        "signal public ctrlFPressed()",
+        "signal public ctrlHPressed()",
+        "signal public functionKey3Pressed()",
+        "signal public functionKey2Pressed()",
+        "signal public functionShiftKey3Pressed()",
+        "signal public functionShiftKey2Pressed()",
+        "signal public focusLost()",
+        "signal public focusGained()",
+        "slot public setTabSettings(TabSettings)",
+        "slot public format()",
+        "slot protected slotUpdateExtraAreaWidth()",
+        "slot protected slotModificationChanged(bool)",
+        "slot protected slotUpdateRequest(QRect,int)",
+        "slot protected slotCursorPositionChanged()",
+        "slot protected setUndoAvailable(bool)",
+        "slot protected setRedoAvailable(bool)",
+        "slot protected setCopyAvailable(bool)",
+        "slot protected setPasteAvailable()",
+        "slot protected del()",
+        "slot public slotToggleBookmark()",
+        "slot public slotToggleBreakpoint()",
+        "slot public slotTogglePendingBreakpoint()",
+        "slot public slotToggleBlockVisible()",
+        "slot public slotSetExecutionBlock()",
+        "slot private matchParentheses()",
+    };
+    QCOMPARE(ownMethods(mo), expected);
+    QCOMPARE(mo->propertyCount(), mo->propertyOffset());
+
+    const QMetaObject* script = &ScriptEdit::staticMetaObject;
+    QCOMPARE(script->className(), "ScriptEdit");
+    QCOMPARE(script->superClass(), mo);
+    QCOMPARE(ownMethods(script), QStringList());
+    QCOMPARE(script->propertyCount(), script->propertyOffset());
+
+    const QMetaObject* layout = &TextEditDocumentLayout::staticMetaObject;
+    QCOMPARE(layout->className(), "TextEditDocumentLayout");
+    QCOMPARE(layout->superClass(), &QPlainTextDocumentLayout::staticMetaObject);
+    QCOMPARE(ownMethods(layout), QStringList());
+
+    // The margin has no meta-object of its own.
+    Editor e;
+    QCOMPARE(e.margin()->metaObject(), &QWidget::staticMetaObject);
+    QVERIFY(e.margin()->autoFillBackground());
+    QVERIFY(e.margin()->hasMouseTracking());
+    QVERIFY(e.viewport()->hasMouseTracking());
+    QCOMPARE(e.layout()->parent(), e.document());
 }
 
 void TestTextEdit::readOnlyMenuAndKeys()
@@ -616,6 +738,11 @@ void TestTextEdit::markers()
         QCOMPARE(e.layout()->doubleMarkCount, counts.at(i));
     }
     QCOMPARE(*names, expSignals);
+    // The marker column is a third of a line wider only while a double-marked line exists.
+    const int ls = e.lineSpacing();
+    int markWidth = 0;
+    e.extraAreaWidth(&markWidth);
+    QCOMPARE(markWidth, ls + (counts.last() != 0 ? ls / 3 : 0));
     EditorBlockData* data = EditorBlockData::find(e.block(2));
     if (finalMarks == "none") {
         QVERIFY(!data);
@@ -701,6 +828,27 @@ void TestTextEdit::marginPressToggles()
     QCOMPARE(e.textCursor().selectionEnd(), 4);
     QCOMPARE(e.textCursor().selectedText(), QString("b\u2029"));
     QCOMPARE(names->size(), 2);
+}
+
+void TestTextEdit::marginDoubleClickTogglesTwice()
+{
+    Editor e;
+    e.resize(400, 300);
+    e.setPlainText("a\nb\nc\nd\ne");
+    e.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&e));
+    QObject context;
+    QStringList* names = recordSignals(&e, &context);
+    QWidget* m = e.margin();
+    const QPoint at(2, e.lineMiddle(3));
+    // The window system's sequence: press, release, double-click, release.
+    sendMouse(m, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(m, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    sendMouse(m, QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(m, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    QCOMPARE(*names, (QStringList{"bp4:1", "bp4:0"}));
+    EditorBlockData* data = EditorBlockData::find(e.block(3));
+    QVERIFY(data && !data->breakpoint);
 }
 
 void TestTextEdit::marginDragSelects_data()
@@ -809,6 +957,17 @@ void TestTextEdit::autoScroll()
     sendMouse(m, QEvent::MouseMove, QPoint(x, m->height() / 2), Qt::NoButton, Qt::LeftButton);
     QVERIFY(!e.autoScrolling());
     sendMouse(m, QEvent::MouseMove, outside, Qt::NoButton, Qt::LeftButton);
+    QVERIFY(e.autoScrolling());
+    // A tick keeps to the move's own bounds: 0 and the margin's height count as over it,
+    // one pixel beyond them does not.
+    QCursor::setPos(m->mapToGlobal(QPoint(x, -1)));
+    e.fireAutoScroll();
+    QVERIFY(e.autoScrolling());
+    QCOMPARE(e.autoScrollMs(), 100);
+    QCursor::setPos(m->mapToGlobal(QPoint(x, m->height())));
+    e.fireAutoScroll();
+    QVERIFY(!e.autoScrolling());
+    sendMouse(m, QEvent::MouseMove, QPoint(x, m->height() + 1), Qt::NoButton, Qt::LeftButton);
     QVERIFY(e.autoScrolling());
     sendMouse(m, QEvent::MouseButtonRelease, outside, Qt::LeftButton, Qt::NoButton);
     QVERIFY(!e.autoScrolling());
