@@ -2,6 +2,7 @@
 
 #include "messagelistmodel.h"
 
+#include <actionitem.h>
 #include <lastselectedrow.h>
 
 #include <QHeaderView>
@@ -48,30 +49,7 @@ Interface_SelectGrammar::~Interface_SelectGrammar()
 
 QString Interface_SelectGrammar::grammarText(const QString& family)
 {
-    QString escaped;
-    escaped.reserve(family.size());
-    for (const QChar c : family) {
-        switch (c.unicode()) {
-        case '&':
-            escaped += QLatin1String("&amp;");
-            break;
-        case '<':
-            escaped += QLatin1String("&lt;");
-            break;
-        case '>':
-            escaped += QLatin1String("&gt;");
-            break;
-        case '\'':
-            escaped += QLatin1String("&apos;");
-            break;
-        case '"':
-            escaped += QLatin1String("&quot;");
-            break;
-        default:
-            escaped += c;
-        }
-    }
-    return QLatin1String("<Message envelope='") + escaped + QLatin1String("'/>");
+    return QLatin1String("<Message envelope='") + escapeXml(family) + QLatin1String("'/>");
 }
 
 void Interface_SelectGrammar::on_pbOk_clicked()

@@ -57,17 +57,13 @@ void Interface_ActionGetEMail::storeAfterReading(int index)
 {
     if (updating || index < 0)
         return;
-    const bool changed = action->afterReading != index;
-    if (changed)
-        action->afterReading = index;
+    // The combo and the check box show the same choice.
     ui.cbPopDeleteMail->setChecked(index == 2);
     if (ui.cmbPostAction->currentIndex() != index) {
         const QSignalBlocker blocker(ui.cmbPostAction);
         ui.cmbPostAction->setCurrentIndex(index);
     }
-    updateVisibility();
-    if (changed)
-        MainUI::documentWasModified();
+    storeChoice(&action->afterReading, index);
 }
 
 void Interface_ActionGetEMail::onPopDeleteMailClicked(bool checked)

@@ -236,7 +236,8 @@ private slots:
     // Through the plug-in: the panel of a new action, which holds the start values.
     void factsThroughPlugin_data()
     {
-        FormHarness::addFactColumns(), FormHarness::addFacts(facts());
+        FormHarness::addFactColumns();
+        FormHarness::addFacts(facts());
     }
     void factsThroughPlugin() { FORM_VERIFY(panelFact(kType)); }
 

@@ -255,7 +255,8 @@ class TestReadExcelForm : public QObject {
 private slots:
     void factsThroughPlugin_data()
     {
-        FormHarness::addFactColumns(), FormHarness::addFacts(facts());
+        FormHarness::addFactColumns();
+        FormHarness::addFacts(facts());
     }
     void factsThroughPlugin() { FORM_VERIFY(panelFact(kType)); }
 

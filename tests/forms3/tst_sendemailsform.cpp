@@ -326,7 +326,8 @@ class TestSendEmailsForm : public QObject {
 private slots:
     void factsThroughPlugin_data()
     {
-        FormHarness::addFactColumns(), FormHarness::addFacts(facts());
+        FormHarness::addFactColumns();
+        FormHarness::addFacts(facts());
     }
     void factsThroughPlugin() { FORM_VERIFY(panelFact(kType)); }
 
