@@ -13,8 +13,10 @@
 #include <QLineEdit>
 #include <QString>
 #include <QStringList>
+#include <QTabWidget>
 #include <QVector>
 #include <QtTest>
+#include <tuple>
 
 namespace MessagingCases {
 
