@@ -37,7 +37,8 @@ QPair<int, int> positionOf(const QString& text, qsizetype offset)
     for (qsizetype i = 0; i < offset; ++i) {
         const QChar c = text.at(i);
         if (c == QLatin1Char('\n') ||
-            (c == QLatin1Char('\r') && (i + 1 >= text.size() || text.at(i + 1) != QLatin1Char('\n')))) {
+            (c == QLatin1Char('\r') &&
+             (i + 1 >= text.size() || text.at(i + 1) != QLatin1Char('\n')))) {
             ++line;
             lineStart = i + 1;
         }

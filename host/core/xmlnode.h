@@ -8,12 +8,12 @@
 // Error codes reported by XMLNode::parseString.
 enum XMLError {
     eXMLErrorNone = 0,
-    eXMLErrorEmpty,            // no text, or only white space
-    eXMLErrorSyntax,           // not well-formed
-    eXMLErrorFirstTagNotFound, // well-formed, but no element with the requested tag
-    eXMLErrorTooDeep,          // elements nested deeper than XMLNode::maxDepth
+    eXMLErrorEmpty,             // no text, or only white space
+    eXMLErrorSyntax,            // not well-formed
+    eXMLErrorFirstTagNotFound,  // well-formed, but no element with the requested tag
+    eXMLErrorTooDeep,           // elements nested deeper than XMLNode::maxDepth
     eXMLErrorTooManyAttributes, // an element with more than XMLNode::maxAttributes attributes
-    eXMLErrorDeclarations      // a document type with declarations of its own
+    eXMLErrorDeclarations       // a document type with declarations of its own
 };
 
 struct XMLResults {

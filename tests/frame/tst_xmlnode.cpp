@@ -49,7 +49,8 @@ void TestXMLNode::parse_data()
     QTest::newRow("bad attribute") << "<Message envelope=X12/>"
                                    << "Message" << int(eXMLErrorSyntax) << QString() << 1 << 0;
     QTest::newRow("other tag") << "<Grammar envelope='X12'/>"
-                               << "Message" << int(eXMLErrorFirstTagNotFound) << QString() << 0 << 0;
+                               << "Message" << int(eXMLErrorFirstTagNotFound) << QString() << 0
+                               << 0;
     QTest::newRow("tag in other case")
         << "<message/>"
         << "Message" << int(eXMLErrorFirstTagNotFound) << QString() << 0 << 0;
@@ -66,31 +67,29 @@ void TestXMLNode::parse_data()
     };
     const int depth = XMLNode::maxDepth;
     const int most = XMLNode::maxAttributes;
-    QTest::newRow("deepest allowed") << nested(depth) + QStringLiteral("</a>").repeated(depth - 1) +
-                                            QStringLiteral("</Graph>")
-                                     << "a" << int(eXMLErrorNone) << "a" << 0 << 0;
-    QTest::newRow("one level too deep")
-        << nested(depth + 1) << QString() << int(eXMLErrorTooDeep) << QString() << 1
-        << 7 + 3 * depth + 1;
+    QTest::newRow("deepest allowed")
+        << nested(depth) + QStringLiteral("</a>").repeated(depth - 1) + QStringLiteral("</Graph>")
+        << "a" << int(eXMLErrorNone) << "a" << 0 << 0;
+    QTest::newRow("one level too deep") << nested(depth + 1) << QString() << int(eXMLErrorTooDeep)
+                                        << QString() << 1 << 7 + 3 * depth + 1;
     QTest::newRow("200000 levels") << nested(200000) << QString() << int(eXMLErrorTooDeep)
                                    << QString() << 1 << 7 + 3 * depth + 1;
-    QTest::newRow("most attributes") << element(most, QStringLiteral("x"))
-                                     << "Message" << int(eXMLErrorNone) << "Message" << 0 << 0;
-    QTest::newRow("values holding =") << element(most, QStringLiteral("a=b=\"c"))
-                                      << "Message" << int(eXMLErrorNone) << "Message" << 0 << 0;
+    QTest::newRow("most attributes") << element(most, QStringLiteral("x")) << "Message"
+                                     << int(eXMLErrorNone) << "Message" << 0 << 0;
+    QTest::newRow("values holding =") << element(most, QStringLiteral("a=b=\"c")) << "Message"
+                                      << int(eXMLErrorNone) << "Message" << 0 << 0;
     QTest::newRow("one attribute too many")
         << element(most + 1, QStringLiteral("x")) << "Message" << int(eXMLErrorTooManyAttributes)
         << QString() << 2 << 1;
     QTest::newRow("one too many, values holding >")
         << element(most + 1, QStringLiteral(">")) << "Message" << int(eXMLErrorTooManyAttributes)
         << QString() << 2 << 1;
-    QTest::newRow("100000 attributes")
-        << element(100000, QString()) << "Message" << int(eXMLErrorTooManyAttributes) << QString()
-        << 2 << 1;
+    QTest::newRow("100000 attributes") << element(100000, QString()) << "Message"
+                                       << int(eXMLErrorTooManyAttributes) << QString() << 2 << 1;
     QTest::newRow("= in comments, text and CDATA")
-        << "<Graph>\n<!-- a=1 b=2 -->" + QStringLiteral("x=").repeated(2 * most) +
-               "<![CDATA[<a " + QStringLiteral("b=").repeated(2 * most) +
-               "]]><?pi " + QStringLiteral("c=").repeated(2 * most) + "?></Graph>"
+        << "<Graph>\n<!-- a=1 b=2 -->" + QStringLiteral("x=").repeated(2 * most) + "<![CDATA[<a " +
+               QStringLiteral("b=").repeated(2 * most) + "]]><?pi " +
+               QStringLiteral("c=").repeated(2 * most) + "?></Graph>"
         << "Graph" << int(eXMLErrorNone) << "Graph" << 0 << 0;
     QTest::newRow("document type") << "<!DOCTYPE Graph SYSTEM \"g[1].dtd\">\n<Graph/>"
                                    << "Graph" << int(eXMLErrorNone) << "Graph" << 0 << 0;
@@ -138,12 +137,18 @@ void TestXMLNode::reasons_data()
     QTest::addColumn<QString>("tag");
     QTest::addColumn<QString>("reason");
 
-    QTest::newRow("found") << "<Graph/>" << "Graph" << QString();
-    QTest::newRow("empty") << " " << "Graph" << "the text holds no element";
-    QTest::newRow("mismatch") << "<Graph></Grap>" << QString() << "Opening and ending tag mismatch.";
-    QTest::newRow("not found") << "<Message/>" << "Graph" << "no element named Graph";
-    QTest::newRow("too deep") << QStringLiteral("<a>").repeated(XMLNode::maxDepth + 1)
-                              << QString() << "elements nested more than 256 levels deep";
+    QTest::newRow("found") << "<Graph/>"
+                           << "Graph" << QString();
+    QTest::newRow("empty") << " "
+                           << "Graph"
+                           << "the text holds no element";
+    QTest::newRow("mismatch") << "<Graph></Grap>" << QString()
+                              << "Opening and ending tag mismatch.";
+    QTest::newRow("not found") << "<Message/>"
+                               << "Graph"
+                               << "no element named Graph";
+    QTest::newRow("too deep") << QStringLiteral("<a>").repeated(XMLNode::maxDepth + 1) << QString()
+                              << "elements nested more than 256 levels deep";
     QTest::newRow("declarations") << "<!DOCTYPE a [<!ENTITY e 'x'>]><a>&e;</a>" << QString()
                                   << "a document type with declarations of its own, which is "
                                      "not read";
