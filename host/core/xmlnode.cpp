@@ -19,9 +19,16 @@ struct Document {
     std::vector<XMLNode::Element> elements;
 };
 
+// The units as they are: QString::fromUtf16 would drop a leading byte-order mark, or
+// swap every unit after a reversed one.
 QString fromWide(const unsigned short* text)
 {
-    return text ? QString::fromUtf16(reinterpret_cast<const char16_t*>(text)) : QString();
+    if (!text)
+        return QString();
+    int size = 0;
+    while (text[size])
+        ++size;
+    return QString(reinterpret_cast<const QChar*>(text), size);
 }
 
 struct Failure {

@@ -14,6 +14,7 @@ private slots:
     void reasons_data();
     void reasons();
     void nullText();
+    void wideTextIsTakenUnitForUnit();
     void attributes();
     void copiesShareTheElement();
     void fallback();
@@ -174,6 +175,17 @@ void TestXMLNode::nullText()
     QVERIFY(XMLNode::parseString(nullptr, nullptr, &results).isEmpty());
     QCOMPARE(results.error, eXMLErrorEmpty);
     QVERIFY(XMLNode::parseString(nullptr).isEmpty()); // no result record
+}
+
+// No unit is taken for a byte-order mark: names and text compare as given.
+void TestXMLNode::wideTextIsTakenUnitForUnit()
+{
+    const XMLNode node = XMLNode::parseString(wide(QStringLiteral("<Action type='t'/>")));
+    QVERIFY(node.getAttribute(wide(QStringLiteral("type"))));
+    QVERIFY(!node.getAttribute(wide(QStringLiteral("\uFEFFtype"))));
+    XMLResults results;
+    QVERIFY(XMLNode::parseString(wide(QStringLiteral("\uFEFF")), nullptr, &results).isEmpty());
+    QCOMPARE(results.error, eXMLErrorSyntax);
 }
 
 void TestXMLNode::attributes()
