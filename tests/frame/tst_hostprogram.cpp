@@ -150,7 +150,7 @@ void TestHostProgram::render()
 void TestHostProgram::errors_data()
 {
     // Written to "{dir}/graph.xml" and loaded; null: no file. In arguments, {dir} is the
-    // test's folder and {pipe} a named pipe in it.
+    // test's folder, {pipe} a named pipe in it and {big} a file just over 16 MB.
     QTest::addColumn<QByteArray>("document");
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
@@ -221,6 +221,9 @@ void TestHostProgram::errors_data()
                             << "{dir}: not a regular file" << QString();
     QTest::newRow("named pipe") << QByteArray() << load(QStringLiteral("{pipe}")) << 1
                                 << "{pipe}: not a regular file" << QString();
+    QTest::newRow("too large") << QByteArray() << load(QStringLiteral("{big}")) << 1
+                               << "{big}: larger than 16 MB, too large for a graph document"
+                               << QString();
     QTest::newRow("endless device") << QByteArray() << load(QStringLiteral("/dev/zero")) << 1
                                     << "/dev/zero: not a regular file" << QString();
     QTest::newRow("unknown dump type")
@@ -259,6 +262,12 @@ void TestHostProgram::errors()
     QTemporaryDir dir;
     const QString pipe = dir.filePath(QStringLiteral("pipe"));
     QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString big = dir.filePath(QStringLiteral("big.xml"));
+    if (arguments.contains(QStringLiteral("{big}"))) {
+        QFile file(big);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(16 * 1024 * 1024 + 1)); // a hole: no disk space taken
+    }
     if (!document.isNull()) {
         QFile file(dir.filePath(QStringLiteral("graph.xml")));
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -269,8 +278,10 @@ void TestHostProgram::errors()
     for (QString* text : {&message, &absent}) {
         text->replace(QLatin1String("{dir}"), dir.path());
         text->replace(QLatin1String("{pipe}"), pipe);
+        text->replace(QLatin1String("{big}"), big);
     }
     arguments.replaceInStrings(QStringLiteral("{pipe}"), pipe);
+    arguments.replaceInStrings(QStringLiteral("{big}"), big);
     arguments.replaceInStrings(QStringLiteral("{dir}"), dir.path());
 
     const Run run = host(arguments);
