@@ -130,9 +130,14 @@ QUrl MyTable::cellLink(const QString& text)
     if (QFileInfo::exists(value))
         return QUrl::fromLocalFile(QFileInfo(value).absoluteFilePath());
 
-    // Tolerant, as a link typed by hand may hold blanks or unencoded characters.
+    // Tolerant, as a link typed by hand may hold blanks or unencoded characters. Only
+    // files and web and mail links: a cell's text is data, and other schemes can start
+    // any program that registered one.
+    static const QStringList openedSchemes{QStringLiteral("http"), QStringLiteral("https"),
+                                           QStringLiteral("ftp"), QStringLiteral("mailto"),
+                                           QStringLiteral("file")};
     const QUrl url(value, QUrl::TolerantMode);
-    if (url.isValid() && url.scheme().size() > 1)
+    if (url.isValid() && openedSchemes.contains(url.scheme(), Qt::CaseInsensitive))
         return url;
     return QUrl();
 }

@@ -16,7 +16,8 @@ public:
     // 0 unsorted, 1 ascending, 2 descending; one state for the whole table.
     int currentSortState() const { return sortState; }
 
-    // The file or link a cell's text points to; empty when it points nowhere.
+    // The file or link a cell's text points to: a local file, or an http, https, ftp,
+    // mailto or file link; empty for anything else.
     static QUrl cellLink(const QString& text);
 
 signals:

@@ -5,7 +5,66 @@
 #include <actionitem.h>
 
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QTextCodec>
 #include <memory>
+
+namespace {
+
+// Far above any graph document (this library writes 3 KB for all its types), and small
+// enough to read and parse in memory at once.
+constexpr qint64 maxDocumentSize = 16 * 1024 * 1024;
+
+// 1-based line and column of offset in text.
+QString placeOf(const QString& text, int offset)
+{
+    const int lineStart = text.lastIndexOf(QLatin1Char('\n'), offset - 1) + 1;
+    return QStringLiteral("%1:%2")
+        .arg(text.leftRef(offset).count(QLatin1Char('\n')) + 1)
+        .arg(offset - lineStart + 1);
+}
+
+// The text of a document as an XML reader reads it: a byte-order mark decides the
+// encoding, else the one the declaration names, else UTF-8.
+bool decode(const QByteArray& bytes, QString* text, QString* reason)
+{
+    QTextCodec* codec = QTextCodec::codecForUtfText(bytes, nullptr);
+    if (!codec) {
+        static const QRegularExpression declaration(QStringLiteral(
+            "^<\\?xml[^>]*?\\sencoding\\s*=\\s*([\"'])([A-Za-z][A-Za-z0-9._-]*)\\1"));
+        const QRegularExpressionMatch match =
+            declaration.match(QString::fromLatin1(bytes.left(bytes.indexOf('>') + 1)));
+        const QByteArray name = match.hasMatch() ? match.captured(2).toLatin1() : "UTF-8";
+        codec = QTextCodec::codecForName(name);
+        if (!codec) {
+            *reason = QStringLiteral("1:%1: the encoding %2 is not supported")
+                          .arg(QString::number(match.capturedStart(2) + 1), QLatin1String(name));
+            return false;
+        }
+    }
+    QTextCodec::ConverterState state;
+    *text = codec->toUnicode(bytes.constData(), bytes.size(), &state);
+    if (state.invalidChars > 0 || state.remainingChars > 0) {
+        const int at = state.invalidChars > 0
+                           ? qMax(text->indexOf(QChar(QChar::ReplacementCharacter)), 0)
+                           : text->size();
+        *reason = QStringLiteral("%1: not valid %2 text")
+                      .arg(placeOf(*text, at), QLatin1String(codec->name()));
+        return false;
+    }
+    // No XML text holds one; a reader of C strings would drop what follows it.
+    const int nul = text->indexOf(QChar(0));
+    if (nul >= 0) {
+        *reason = QStringLiteral("%1: a NUL character, which no XML document holds")
+                      .arg(placeOf(*text, nul));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
 
 bool GraphDocument::save(const PluginHost& host, const QString& fileName, QString* error)
 {
@@ -14,12 +73,22 @@ bool GraphDocument::save(const PluginHost& host, const QString& fileName, QStrin
     for (const CatalogueEntry& entry : host.catalogue())
         entry.prototype->save(out, QStringLiteral("  "));
     writeText(out, QStringLiteral("</Graph>\n"));
+    const QByteArray bytes = documentText(out).toUtf8();
 
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(documentText(out).toUtf8()) < 0 || !file.flush()) {
-        *error = QStringLiteral("%1: %2").arg(fileName, file.errorString());
-        return false;
+    // Written beside the old file and put in its place only when complete, so that a
+    // full disk or a size limit leaves the old file as it was. Unbuffered: a write that
+    // fails part-way shows here, and the next one gives the system's reason (Qt's
+    // buffer would report it nowhere and let commit go ahead).
+    QSaveFile file(fileName);
+    bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    for (qint64 done = 0; written && done < bytes.size();) {
+        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+        written = n > 0;
+        done += n;
+    }
+    if (!written || !file.commit()) {
+        *error = QStringLiteral("%1: cannot save: %2").arg(fileName, file.errorString());
+        return false; // the temporary file goes with file
     }
     return true;
 }
@@ -27,32 +96,65 @@ bool GraphDocument::save(const PluginHost& host, const QString& fileName, QStrin
 bool GraphDocument::load(const PluginHost& host, const QString& fileName, QStringList* report,
                          QString* error)
 {
+    // Opening a pipe would wait for a writer, and a device can be endless.
+    const QFileInfo info(fileName);
+    if (info.exists() && !info.isFile()) {
+        *error = QStringLiteral("%1: not a regular file").arg(fileName);
+        return false;
+    }
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
         *error = QStringLiteral("%1: %2").arg(fileName, file.errorString());
         return false;
     }
-    const QString text = QString::fromUtf8(file.readAll());
+    const QByteArray bytes = file.read(maxDocumentSize + 1);
+    if (bytes.size() > maxDocumentSize) {
+        *error = QStringLiteral("%1: larger than %2 MB, too large for a graph document")
+                     .arg(fileName, QString::number(maxDocumentSize / (1024 * 1024)));
+        return false;
+    }
+    if (file.error() != QFileDevice::NoError) {
+        *error = QStringLiteral("%1: %2").arg(fileName, file.errorString());
+        return false;
+    }
+
+    QString text;
+    QString reason;
+    if (!decode(bytes, &text, &reason)) {
+        *error = QStringLiteral("%1:%2").arg(fileName, reason);
+        return false;
+    }
     XMLResults results;
-    const XMLNode graph = XMLNode::parseString(wide(text), wide(QStringLiteral("Graph")), &results);
+    const XMLNode graph = XMLNode::parse(text, QString(), &results, &reason);
     if (graph.isEmpty()) {
-        *error = QStringLiteral("%1:%2:%3: not a graph document (error %4)")
-                     .arg(fileName)
-                     .arg(results.nLine)
-                     .arg(results.nColumn)
-                     .arg(int(results.error));
+        const QString place = results.nLine > 0
+                                  ? QStringLiteral(":%1:%2").arg(results.nLine).arg(results.nColumn)
+                                  : QString();
+        *error = QStringLiteral("%1%2: not a graph document: %3").arg(fileName, place, reason);
+        return false;
+    }
+    if (graph.name() != QLatin1String("Graph")) {
+        *error = QStringLiteral("%1: not a graph document: the root element is %2, not Graph")
+                     .arg(fileName, graph.name());
         return false;
     }
     bool allRebuilt = true;
     for (int i = 0; i < graph.nChildNode(); ++i) {
         const XMLNode element = graph.getChildNode(i);
         const QString type = element.attribute(QStringLiteral("type"));
+        if (element.name() != QLatin1String("Action")) {
+            allRebuilt = false;
+            report->append(QStringLiteral("%1\t%2\tnot rebuilt: %3 is not an action element")
+                               .arg(QString::number(i), type, element.name()));
+            continue;
+        }
         const CatalogueEntry* entry = host.find(type);
         std::unique_ptr<ActionItem> action(entry ? entry->prototype->createFromXML(element, nullptr)
                                                  : nullptr);
         if (!action) {
             allRebuilt = false;
-            report->append(QStringLiteral("%1\t%2\tnot rebuilt: unknown type").arg(i).arg(type));
+            report->append(
+                QStringLiteral("%1\t%2\tnot rebuilt: unknown type").arg(QString::number(i), type));
             continue;
         }
         report->append(QStringLiteral("%1\t%2\trebuilt A=%3 B=%4 C=%5 D=%6")

@@ -118,17 +118,21 @@ bool dump(const PluginHost& host, const QString& type)
 }
 
 // Takes "--plugin PATH" (or "--plugin=PATH") out of argv: QGuiApplication would
-// read it as one of its own platform plug-in options.
-QString takePluginArgument(int& argc, char** argv)
+// read it as one of its own platform plug-in options. given tells an empty path
+// from none.
+QString takePluginArgument(int& argc, char** argv, bool* given)
 {
     QString path;
+    *given = false;
     int kept = 1;
     for (int i = 1; i < argc; ++i) {
         const QByteArray arg(argv[i]);
         if ((arg == "--plugin" || arg == "-plugin") && i + 1 < argc) {
             path = QString::fromLocal8Bit(argv[++i]);
+            *given = true;
         } else if (arg.startsWith("--plugin=")) {
             path = QString::fromLocal8Bit(arg.mid(9));
+            *given = true;
         } else {
             argv[kept++] = argv[i];
         }
@@ -138,11 +142,24 @@ QString takePluginArgument(int& argc, char** argv)
     return path;
 }
 
+QtMessageHandler previousMessageHandler = nullptr;
+
+// The offscreen platform says this for every panel it shows; it is no news to the user.
+void messageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message == QLatin1String("This plugin does not support propagateSizeHints()"))
+        return;
+    if (previousMessageHandler)
+        previousMessageHandler(type, context, message);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    const QString pluginArgument = takePluginArgument(argc, argv);
+    previousMessageHandler = qInstallMessageHandler(messageHandler);
+    bool pluginGiven = false;
+    const QString pluginArgument = takePluginArgument(argc, argv, &pluginGiven);
     // The command-line modes need no display.
     const bool commandLineMode = argc > 1;
     if (commandLineMode && !hasDisplay())
@@ -175,8 +192,12 @@ int main(int argc, char* argv[])
     parser.addOptions({pluginOption, listOption, renderOption, dumpOption, saveOption, loadOption});
     parser.process(app);
 
+    if (pluginGiven && pluginArgument.isEmpty()) {
+        err() << "--plugin: the path is empty\n";
+        return 2;
+    }
     PluginHost host;
-    if (!host.load(pluginArgument.isEmpty() ? PluginHost::defaultPluginPath() : pluginArgument)) {
+    if (!host.load(pluginGiven ? pluginArgument : PluginHost::defaultPluginPath())) {
         err() << host.errorString() << '\n';
         return 2;
     }

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonObject>
 #include <QLibrary>
 #include <cstring>
 
@@ -29,22 +30,55 @@ QString PluginHost::defaultPluginPath()
 
 bool PluginHost::load(const QString& path)
 {
+    if (path.isEmpty()) {
+        m_error = QStringLiteral("no plug-in file given (the path is empty)");
+        return false;
+    }
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        m_error = QStringLiteral("%1: no such file").arg(path);
+        return false;
+    }
+    if (!info.isFile()) {
+        m_error = QStringLiteral("%1: not a regular file").arg(path);
+        return false;
+    }
+
+    // Qt reads the metadata from the file without loading it: nothing in a file that is
+    // not one of our plug-ins (a damaged copy, another library) is mapped or run.
+    m_loader.setFileName(info.absoluteFilePath());
+    const QJsonObject metaData = m_loader.metaData();
+    if (metaData.isEmpty()) {
+        m_error = QStringLiteral("%1: not a plug-in (%2)").arg(path, m_loader.errorString());
+        return false;
+    }
+    const QString iid = metaData.value(QStringLiteral("IID")).toString();
+    if (iid != QLatin1String(BrivantoPluginInterface_iid)) {
+        m_error = QStringLiteral("%1: not a Brivanto plug-in (it offers %2, not %3)")
+                      .arg(path, iid, QLatin1String(BrivantoPluginInterface_iid));
+        return false;
+    }
+
     using VerificationData = const char* (*)();
-    QLibrary library(path);
+    QLibrary library(info.absoluteFilePath());
     auto verification =
         reinterpret_cast<VerificationData>(library.resolve("qt_plugin_query_verification_data"));
     if (!verification) {
         m_error = QStringLiteral("%1: not a plug-in (%2)").arg(path, library.errorString());
         return false;
     }
-    if (std::strcmp(verification(), BRIVANTO_PLUGIN_VERIFICATION_DATA) != 0) {
+    const char* text = verification();
+    if (!text) {
+        m_error = QStringLiteral("%1: the plug-in gives no verification text").arg(path);
+        return false;
+    }
+    if (std::strcmp(text, BRIVANTO_PLUGIN_VERIFICATION_DATA) != 0) {
         m_error = QStringLiteral("%1: built for another Qt (%2)")
-                      .arg(path, QString::fromLatin1(verification())
-                                     .replace(QLatin1Char('\n'), QLatin1String(", ")));
+                      .arg(path, QString::fromLatin1(text).replace(QLatin1Char('\n'),
+                                                                   QLatin1String(", ")));
         return false;
     }
 
-    m_loader.setFileName(path);
     QObject* instance = m_loader.instance();
     if (!instance) {
         m_error = m_loader.errorString();

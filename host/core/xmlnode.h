@@ -2,27 +2,37 @@
 
 #include "brivantocore_export.h"
 
-#include <QSharedPointer>
 #include <QString>
+#include <memory>
 
 // Error codes reported by XMLNode::parseString.
 enum XMLError {
     eXMLErrorNone = 0,
-    eXMLErrorEmpty,           // no text, or only white space
-    eXMLErrorSyntax,          // not well-formed
-    eXMLErrorFirstTagNotFound // well-formed, but no element with the requested tag
+    eXMLErrorEmpty,             // no text, or only white space
+    eXMLErrorSyntax,            // not well-formed
+    eXMLErrorFirstTagNotFound,  // well-formed, but no element with the requested tag
+    eXMLErrorTooDeep,           // elements nested deeper than XMLNode::maxDepth
+    eXMLErrorTooManyAttributes, // an element with more than XMLNode::maxAttributes attributes
+    eXMLErrorDeclarations       // a document type with declarations of its own
 };
 
 struct XMLResults {
     XMLError error = eXMLErrorNone;
-    int nLine = 0;   // 1-based, 0 when there is no error
-    int nColumn = 0; // 1-based, 0 when there is no error
+    int nLine = 0;   // 1-based, 0 when there is no error or no place to show
+    int nColumn = 0; // 1-based, 0 when there is no error or no place to show
 };
 
-// An XML element held by value; copies share their data, which is never modified
+// An XML element held by value; copies share their document, which is never modified
 // after parsing. Strings are 16-bit UTF-16 code units, as the host's API uses them.
 class BRIVANTOCORE_EXPORT XMLNode {
 public:
+    // Far deeper than any document of this library (graphs nest two levels, grammars a
+    // dozen), and shallow enough for code that walks a tree by recursion on a 1 MB stack.
+    static constexpr int maxDepth = 256;
+    // The reader checks each attribute against the element's earlier ones, in time that
+    // grows with the square of the count; this library writes two, grammars a handful.
+    static constexpr int maxAttributes = 256;
+
     XMLNode();
     XMLNode(const XMLNode& other);
     XMLNode& operator=(const XMLNode& other);
@@ -46,12 +56,16 @@ public:
     // Conveniences for host code that works with QString.
     QString name() const;
     QString attribute(const QString& name) const; // null when absent
+    // As parseString (a null tag asks for the root element); reason, if given, receives
+    // why the text was refused, in words, and is emptied on success.
+    static XMLNode parse(const QString& text, const QString& tag, XMLResults* results,
+                         QString* reason);
 
     struct Element;
 
 private:
-    explicit XMLNode(QSharedPointer<const Element> element);
-    QSharedPointer<const Element> m_element;
+    explicit XMLNode(std::shared_ptr<const Element> element);
+    std::shared_ptr<const Element> m_element;
 };
 
 // value, or fallback when value is null.

@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 namespace {
 
@@ -16,15 +17,24 @@ struct Run {
     QString err;
 };
 
-Run host(const QStringList& arguments)
+// The host with the built plug-in (a later --plugin wins); with a shell command in
+// front, the host runs under what it sets up (limits, ignored signals).
+Run host(const QStringList& arguments, const QString& shellPrefix = QString())
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     process.setProcessEnvironment(env);
-    process.start(QStringLiteral(BRIVANTO_HOST_PATH),
-                  QStringList{QStringLiteral("--plugin"), QStringLiteral(BRIVANTO_PLUGIN_PATH)} +
-                      arguments);
+    const QStringList hostArguments =
+        QStringList{QStringLiteral("--plugin"), QStringLiteral(BRIVANTO_PLUGIN_PATH)} + arguments;
+    if (shellPrefix.isEmpty())
+        process.start(QStringLiteral(BRIVANTO_HOST_PATH), hostArguments);
+    else
+        process.start(QStringLiteral("/bin/sh"),
+                      QStringList{QStringLiteral("-c"),
+                                  shellPrefix + QStringLiteral("; exec \"$0\" \"$@\""),
+                                  QStringLiteral(BRIVANTO_HOST_PATH)} +
+                          hostArguments);
     if (!process.waitForFinished(120000))
         return {-1, QString(), QStringLiteral("did not finish")};
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
@@ -56,6 +66,12 @@ private slots:
     void render();
     void errors_data();
     void errors();
+    void encodings_data();
+    void encodings();
+    void failedSaveKeepsTheOldFile_data();
+    void failedSaveKeepsTheOldFile();
+    void damagedPlugin_data();
+    void damagedPlugin();
 };
 
 void TestHostProgram::list()
@@ -100,6 +116,7 @@ void TestHostProgram::dump()
 {
     const Run run = host({QStringLiteral("--dump"), QStringLiteral("writeXML_teaser")});
     QCOMPARE(run.exitCode, 0);
+    QVERIFY2(!run.err.contains(QLatin1String("propagateSizeHints")), qPrintable(run.err));
     QJsonParseError error;
     const QJsonObject panel = QJsonDocument::fromJson(run.out.toUtf8(), &error).object();
     QCOMPARE(error.error, QJsonParseError::NoError);
@@ -118,7 +135,10 @@ void TestHostProgram::dump()
 void TestHostProgram::render()
 {
     QTemporaryDir dir;
-    QCOMPARE(host({QStringLiteral("--render"), dir.path()}).exitCode, 0);
+    const Run run = host({QStringLiteral("--render"), dir.path()});
+    QCOMPARE(run.exitCode, 0);
+    // Only what the program has to say; the offscreen platform's notices are dropped.
+    QVERIFY2(!run.err.contains(QLatin1String("propagateSizeHints")), qPrintable(run.err));
     const QStringList pictures = QDir(dir.path()).entryList({QStringLiteral("*.png")});
     QCOMPARE(pictures.size(), 58);
     QVERIFY(pictures.contains(QStringLiteral("30_writeXML_teaser.png")));
@@ -129,45 +149,251 @@ void TestHostProgram::render()
 
 void TestHostProgram::errors_data()
 {
-    QTest::addColumn<QString>("document"); // written to a file and loaded; empty: no file
+    // Written to "{dir}/graph.xml" and loaded; null: no file. In arguments, {dir} is the
+    // test's folder, {pipe} a named pipe in it and {big} a file just over 16 MB.
+    QTest::addColumn<QByteArray>("document");
     QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("absent"); // in neither output; empty: not checked
+
+    const auto load = [](const QString& file) {
+        return QStringList{QStringLiteral("--load"), file};
+    };
+    const auto plugin = [](const QString& file) {
+        return QStringList{QStringLiteral("--plugin"), file, QStringLiteral("--list")};
+    };
+    const auto attributes = [](int count) {
+        QByteArray text = "<Graph><Action type=\"SendEmail_teaser\"";
+        for (int i = 0; i < count; ++i)
+            text += " a" + QByteArray::number(i) + "=\"1\"";
+        return text + "/></Graph>";
+    };
+    const QByteArray action = "<Action type=\"SendEmail_teaser\" version=\"2.08\"/>";
 
     QTest::newRow("malformed document")
-        << "<Graph><Action type=\"readExcel_teaser\"" << QStringList() << "not a graph document";
-    QTest::newRow("empty document") << " " << QStringList() << "not a graph document";
-    QTest::newRow("unknown type") << "<Graph><Action type=\"nope\"/></Graph>" << QStringList()
-                                  << "not rebuilt";
-    QTest::newRow("missing file") << QString()
-                                  << QStringList{QStringLiteral("--load"),
-                                                 QStringLiteral("/nonexistent/g.xml")}
-                                  << "/nonexistent/g.xml";
+        << QByteArray("<Graph><Action type=\"readExcel_teaser\"") << QStringList() << 1
+        << "graph.xml:1:39: not a graph document: " << QString();
+    QTest::newRow("mismatched tags in words")
+        << QByteArray("<Graph>\n<Action></Graph>") << QStringList() << 1
+        << "graph.xml:2:17: not a graph document: Opening and ending tag mismatch." << QString();
+    QTest::newRow("empty document")
+        << QByteArray(" ") << QStringList() << 1
+        << "not a graph document: the text holds no element" << QString();
+    QTest::newRow("unknown type") << QByteArray("<Graph><Action type=\"nope\"/></Graph>")
+                                  << QStringList() << 1 << "0\tnope\tnot rebuilt: unknown type"
+                                  << QString();
+    QTest::newRow("200000 levels")
+        << "<Graph>" + QByteArray("<a>").repeated(200000) << QStringList() << 1
+        << "graph.xml:1:776: not a graph document: elements nested more than 256 levels deep"
+        << QString();
+    QTest::newRow("100000 attributes")
+        << attributes(100000) << QStringList() << 1
+        << "graph.xml:1:8: not a graph document: an element with more than 256 attributes"
+        << QString();
+    QTest::newRow("declarations")
+        << "<!DOCTYPE Graph [<!ENTITY e '" + action + "'>]><Graph>&e;</Graph>" << QStringList() << 1
+        << "graph.xml:1:1: not a graph document: a document type with declarations"
+        << "rebuilt";
+    QTest::newRow("NUL after the document")
+        << "<Graph>" + action + "</Graph>\n" + QByteArray("\0<junk", 6) << QStringList() << 1
+        << "graph.xml:2:1: a NUL character, which no XML document holds"
+        << "rebuilt";
+    QTest::newRow("not UTF-8") << QByteArray("<Graph>\n<Action type=\"caf\xe9\"/></Graph>")
+                               << QStringList() << 1 << "graph.xml:2:18: not valid UTF-8 text"
+                               << "not rebuilt";
+    QTest::newRow("unsupported encoding")
+        << "<?xml version=\"1.0\" encoding=\"x-none\"?><Graph>" + action + "</Graph>"
+        << QStringList() << 1 << "graph.xml:1:31: the encoding x-none is not supported"
+        << "rebuilt";
+    QTest::newRow("other root") << "<Doc><Graph>" + action + "</Graph></Doc>" << QStringList() << 1
+                                << "not a graph document: the root element is Doc, not Graph"
+                                << "rebuilt";
+    QTest::newRow("other element")
+        << "<Graph><Actoin type=\"SendEmail_teaser\" version=\"2.08\"/>" + action + "</Graph>"
+        << QStringList() << 1
+        << "0\tSendEmail_teaser\tnot rebuilt: Actoin is not an action element\n"
+           "0\tSendEmail_teaser\trebuilt"
+        << QString();
+    QTest::newRow("missing file") << QByteArray() << load(QStringLiteral("/nonexistent/g.xml")) << 1
+                                  << "/nonexistent/g.xml: No such file or directory" << QString();
+    QTest::newRow("folder") << QByteArray() << load(QStringLiteral("{dir}")) << 1
+                            << "{dir}: not a regular file" << QString();
+    QTest::newRow("named pipe") << QByteArray() << load(QStringLiteral("{pipe}")) << 1
+                                << "{pipe}: not a regular file" << QString();
+    QTest::newRow("too large") << QByteArray() << load(QStringLiteral("{big}")) << 1
+                               << "{big}: larger than 16 MB, too large for a graph document"
+                               << QString();
+    QTest::newRow("endless device") << QByteArray() << load(QStringLiteral("/dev/zero")) << 1
+                                    << "/dev/zero: not a regular file" << QString();
     QTest::newRow("unknown dump type")
-        << QString() << QStringList{QStringLiteral("--dump"), QStringLiteral("nope")}
-        << "unknown type nope";
-    QTest::newRow("not a plug-in")
-        << QString()
-        << QStringList{QStringLiteral("--plugin"), QStringLiteral(BRIVANTO_HOST_PATH),
-                       QStringLiteral("--list")}
-        << "not a plug-in";
+        << QByteArray() << QStringList{QStringLiteral("--dump"), QStringLiteral("nope")} << 1
+        << "unknown type nope" << QString();
+    QTest::newRow("not a plug-in") << QByteArray() << plugin(QStringLiteral(BRIVANTO_HOST_PATH))
+                                   << 2 << BRIVANTO_HOST_PATH ": not a plug-in" << QString();
+    QTest::newRow("missing plug-in")
+        << QByteArray() << plugin(QStringLiteral("{dir}/x.so")) << 2 << "{dir}/x.so: no such file"
+        << "libx.so";
+    QTest::newRow("empty plug-in path")
+        << QByteArray() << plugin(QString()) << 2 << "--plugin: the path is empty"
+        << "SendEmail_teaser";
+    QTest::newRow("folder as plug-in") << QByteArray() << plugin(QStringLiteral("{dir}")) << 2
+                                       << "{dir}: not a regular file" << QString();
+    QTest::newRow("foreign library") << QByteArray() << plugin(QStringLiteral(FOREIGN_LIBRARY_PATH))
+                                     << 2 << FOREIGN_LIBRARY_PATH ": not a plug-in"
+                                     << "start-up code ran";
+    QTest::newRow("plug-in for another interface")
+        << QByteArray() << plugin(QStringLiteral(OTHER_PLUGIN_PATH)) << 2
+        << OTHER_PLUGIN_PATH ": not a Brivanto plug-in (it offers "
+                             "org.example.OtherInterface/1.0, not BrivantoPluginInterface/1.0)"
+        << "start-up code ran";
+    QTest::newRow("null verification text")
+        << QByteArray() << plugin(QStringLiteral(NULL_VERIFICATION_PLUGIN_PATH)) << 2
+        << NULL_VERIFICATION_PLUGIN_PATH ": the plug-in gives no verification text" << QString();
 }
 
 void TestHostProgram::errors()
 {
-    QFETCH(QString, document);
+    QFETCH(QByteArray, document);
     QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
     QFETCH(QString, message);
+    QFETCH(QString, absent);
     QTemporaryDir dir;
+    const QString pipe = dir.filePath(QStringLiteral("pipe"));
+    QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString big = dir.filePath(QStringLiteral("big.xml"));
+    if (arguments.contains(QStringLiteral("{big}"))) {
+        QFile file(big);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(16 * 1024 * 1024 + 1)); // a hole: no disk space taken
+    }
     if (!document.isNull()) {
         QFile file(dir.filePath(QStringLiteral("graph.xml")));
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(document.toUtf8());
+        file.write(document);
         file.close();
         arguments = QStringList{QStringLiteral("--load"), file.fileName()};
     }
+    for (QString* text : {&message, &absent}) {
+        text->replace(QLatin1String("{dir}"), dir.path());
+        text->replace(QLatin1String("{pipe}"), pipe);
+        text->replace(QLatin1String("{big}"), big);
+    }
+    arguments.replaceInStrings(QStringLiteral("{pipe}"), pipe);
+    arguments.replaceInStrings(QStringLiteral("{big}"), big);
+    arguments.replaceInStrings(QStringLiteral("{dir}"), dir.path());
+
     const Run run = host(arguments);
-    QVERIFY2(run.exitCode > 0, qPrintable(run.err));
+    QCOMPARE(run.exitCode, exitCode);
     QVERIFY2(run.err.contains(message) || run.out.contains(message), qPrintable(run.err + run.out));
+    if (!absent.isEmpty())
+        QVERIFY2(!run.err.contains(absent) && !run.out.contains(absent),
+                 qPrintable(run.err + run.out));
+}
+
+// The byte-order mark decides, else the declaration; the type names show the decoding.
+void TestHostProgram::encodings_data()
+{
+    QTest::addColumn<QByteArray>("document");
+
+    const QString text =
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?>\n<Graph>\n"
+                       "  <Action type=\"SendEmail_teaser\" version=\"2.08\"/>\n"
+                       "  <Action type=\"caf\u00e9 \u00e0 la carte\"/>\n</Graph>\n");
+    const QString utf16 = text.arg(QLatin1String("UTF-16"));
+    QByteArray littleEndian("\xff\xfe");
+    QByteArray bigEndian("\xfe\xff");
+    for (const QChar c : utf16) {
+        littleEndian += char(c.unicode() & 0xff);
+        littleEndian += char(c.unicode() >> 8);
+        bigEndian += char(c.unicode() >> 8);
+        bigEndian += char(c.unicode() & 0xff);
+    }
+    QTest::newRow("UTF-8") << text.arg(QLatin1String("UTF-8")).toUtf8();
+    QTest::newRow("UTF-8 with mark") << "\xef\xbb\xbf" + text.arg(QLatin1String("UTF-8")).toUtf8();
+    QTest::newRow("UTF-16 little-endian") << littleEndian;
+    QTest::newRow("UTF-16 big-endian") << bigEndian;
+    QTest::newRow("ISO-8859-1") << text.arg(QLatin1String("ISO-8859-1")).toLatin1();
+}
+
+void TestHostProgram::encodings()
+{
+    QFETCH(QByteArray, document);
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("graph.xml")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(document);
+    file.close();
+    const Run run = host({QStringLiteral("--load"), file.fileName()});
+    QCOMPARE(run.exitCode, 1); // the second type is unknown
+    QCOMPARE(run.out, QStringLiteral("0\tSendEmail_teaser\trebuilt A=2 B=-1 C=0 D=2\n"
+                                     "1\tcaf\u00e9 \u00e0 la carte\tnot rebuilt: unknown type\n"));
+}
+
+void TestHostProgram::failedSaveKeepsTheOldFile_data()
+{
+    QTest::addColumn<QString>("shellPrefix");
+    QTest::addColumn<QString>("message"); // empty: the host is stopped, nothing to say
+
+    // The new document is 3 KB: a limit of 1 or 2 KB (sh counts in blocks of 512 or
+    // 1024 bytes) stops it part-way, as a full disk would. Root obeys the limit too.
+    QTest::newRow("size limit") << "trap '' XFSZ; ulimit -f 2"
+                                << "graph.xml: cannot save: File too large";
+    QTest::newRow("stopped by the size limit") << "ulimit -f 2" << QString();
+}
+
+void TestHostProgram::failedSaveKeepsTheOldFile()
+{
+    QFETCH(QString, shellPrefix);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("graph.xml"));
+    QByteArray old("<?xml version=\"1.0\"?>\n<Graph>\n  <Action type=\"KNN_teaser\"/>\n</Graph>\n");
+    old += QByteArray(900, ' ');
+    {
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QCOMPARE(out.write(old), qint64(old.size()));
+    }
+    const Run run = host({QStringLiteral("--save"), file}, shellPrefix);
+    QVERIFY2(run.exitCode != 0, qPrintable(run.err));
+    if (!message.isEmpty()) {
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains(message), qPrintable(run.err));
+    }
+    QFile in(file);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    QCOMPARE(in.readAll(), old);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+             QStringList{QStringLiteral("graph.xml")});
+}
+
+void TestHostProgram::damagedPlugin_data()
+{
+    QTest::addColumn<int>("percent"); // of the plug-in file that is kept
+
+    QTest::newRow("2 %") << 2;
+    QTest::newRow("half") << 50;
+    QTest::newRow("99 %") << 99;
+}
+
+// A copy cut short, as by a broken download: refused, not mapped and run.
+void TestHostProgram::damagedPlugin()
+{
+    QFETCH(int, percent);
+    QFile original(QStringLiteral(BRIVANTO_PLUGIN_PATH));
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    QTemporaryDir dir;
+    const QString copy = dir.filePath(QStringLiteral("brivantoteaser.so"));
+    QFile out(copy);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(original.read(original.size() * percent / 100));
+    out.close();
+    const Run run = host({QStringLiteral("--plugin"), copy, QStringLiteral("--list")});
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.err.contains(copy + QStringLiteral(": not a plug-in (")), qPrintable(run.err));
+    QVERIFY(run.out.isEmpty());
 }
 
 QTEST_MAIN(TestHostProgram)

@@ -110,8 +110,9 @@ private:
 
 namespace {
 // Every scheme a cell of the tests could reach, so that nothing goes to the real desktop;
-// "c" and "ab" catch paths wrongly taken for links.
-const char* const caughtSchemes[] = {"file", "https", "c", "ab"};
+// "c" and "ab" catch paths wrongly taken for links, the others links that must not open.
+const char* const caughtSchemes[] = {"file", "http",       "https", "ftp",  "mailto", "c",
+                                     "ab",   "javascript", "smb",   "data", "ssh",    "x-run"};
 } // namespace
 
 void TestMyTable::initTestCase()
@@ -349,6 +350,35 @@ void TestMyTable::cellLinks_data()
                                   << "rm -rf /tmp/x; echo"
                                   << "";
     QTest::newRow("other header") << "Name" << path << "";
+
+    // Files and web and mail links open; a link of any other scheme opens nothing.
+    QTest::newRow("http") << "url"
+                          << "HTTP://Example.com/A"
+                          << "http://example.com/A";
+    QTest::newRow("ftp") << "url"
+                         << "ftp://ftp.example.com/f.txt"
+                         << "ftp://ftp.example.com/f.txt";
+    QTest::newRow("mailto") << "url"
+                            << "mailto:someone@example.com"
+                            << "mailto:someone@example.com";
+    QTest::newRow("file link") << "graph"
+                               << "file:///tmp/x.csv"
+                               << "file:///tmp/x.csv";
+    QTest::newRow("script link") << "url"
+                                 << "javascript:alert(1)"
+                                 << "";
+    QTest::newRow("share link") << "url"
+                                << "smb://server/share/x.exe"
+                                << "";
+    QTest::newRow("data link") << "url"
+                               << "data:text/html,<b>x</b>"
+                               << "";
+    QTest::newRow("labelled shell link") << "my graph"
+                                         << "url(\"label\",\"ssh://host\")"
+                                         << "";
+    QTest::newRow("program's own scheme") << "url"
+                                          << "x-run:calc?arg=1"
+                                          << "";
 }
 
 void TestMyTable::cellLinks()
