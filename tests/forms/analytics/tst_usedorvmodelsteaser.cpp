@@ -210,8 +210,8 @@ private slots:
     {
         FORM_VERIFY(checkClicksChangeNothing(
             kType, {"pbAddSegment", "pbRemoveSegment", "pbMoveLeft", "pbMoveRight", "pbTestVar",
-                    "pbAddModel", "pbRemoveModel", "pbUp", "pbDown", "pbSetClass",
-                    "pbClassNames", "pbSegmentNames", "pbNewPriors"}));
+                    "pbAddModel", "pbRemoveModel", "pbUp", "pbDown", "pbSetClass", "pbClassNames",
+                    "pbSegmentNames", "pbNewPriors"}));
         QCOMPARE(form()->findChild<QTabWidget*>("tabWidget")->count(), 1);
     }
 
