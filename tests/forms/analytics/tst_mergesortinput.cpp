@@ -85,6 +85,9 @@ protected:
     QVector<Fact> facts(const QString&) const override { return formFacts(); }
 
 private slots:
+    // Every widget starts enabled and shown, and none has a tool tip.
+    void plainWidgets() { FORM_VERIFY(checkPlainWidgets(form())); }
+
     void noModelIsSet() { QVERIFY(!form()->findChild<QTableView*>("tableView")->model()); }
 
     // The picture and the arrows are the host's images, also after two more translations.

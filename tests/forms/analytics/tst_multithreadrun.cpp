@@ -101,6 +101,9 @@ protected:
     QVector<Fact> facts(const QString&) const override { return formFacts(); }
 
 private slots:
+    // Every widget starts enabled and shown, and none has a tool tip.
+    void plainWidgets() { FORM_VERIFY(checkPlainWidgets(form())); }
+
     void ranges_data()
     {
         addRangeColumns();

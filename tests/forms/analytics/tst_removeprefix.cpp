@@ -40,6 +40,9 @@ protected:
     }
 
 private slots:
+    // Every widget starts enabled and shown, and none has a tool tip.
+    void plainWidgets() { FORM_VERIFY(checkPlainWidgets(form())); }
+
     void buttonChangesNothing()
     {
         FORM_VERIFY(checkClicksChangeNothing(kType, {"pbColumnsToProcess"}));

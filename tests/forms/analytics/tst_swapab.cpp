@@ -42,6 +42,9 @@ protected:
     }
 
 private slots:
+    // Every widget starts enabled and shown, and none has a tool tip.
+    void plainWidgets() { FORM_VERIFY(checkPlainWidgets(form())); }
+
     void buttonsChangeNothing()
     {
         FORM_VERIFY(checkClicksChangeNothing(kType, {"pbA", "pbB", "pbToSwap"}));

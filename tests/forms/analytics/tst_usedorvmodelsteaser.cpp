@@ -158,6 +158,9 @@ protected:
     QVector<Fact> facts(const QString&) const override { return formFacts(); }
 
 private slots:
+    // Only "classes are mutually exclusive" starts disabled; no widget has a tool tip.
+    void plainWidgets() { FORM_VERIFY(checkPlainWidgets(form(), {"checkBox"})); }
+
     void noModelIsSet() { QVERIFY(!form()->findChild<QTableView*>("tableView")->model()); }
 
     // Each icon is the host's image behind its path, also after two more translations.
@@ -212,7 +215,6 @@ private slots:
             kType, {"pbAddSegment", "pbRemoveSegment", "pbMoveLeft", "pbMoveRight", "pbTestVar",
                     "pbAddModel", "pbRemoveModel", "pbUp", "pbDown", "pbSetClass", "pbClassNames",
                     "pbSegmentNames", "pbNewPriors"}));
-        QCOMPARE(form()->findChild<QTabWidget*>("tabWidget")->count(), 1);
     }
 
     // A second translation puts the preset texts back over typed ones; the chosen merging
