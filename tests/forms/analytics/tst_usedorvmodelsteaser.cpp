@@ -9,7 +9,6 @@
 
 #include <QComboBox>
 #include <QStackedWidget>
-#include <QTabWidget>
 #include <QTableView>
 #include <QtTest>
 
