@@ -30,7 +30,8 @@ QVector<Fact> formFacts()
             {"tabWidget", "QTabWidget", "tabs",
              QStringList{"General Settings", "Advanced Settings", "Manual Declarations",
                          "SQL statement", "For Expert Users"}},
-            {"tabWidget", "QTabWidget", "pages", QStringList{"tab", "tab_2", "tab_3", "tab_9", "tab_4"}},
+            {"tabWidget", "QTabWidget", "pages",
+             QStringList{"tab", "tab_2", "tab_3", "tab_9", "tab_4"}},
 
             // General Settings
             {"groupBox_8", "QGroupBox", "title", "Connection"},
@@ -102,7 +103,8 @@ QVector<Fact> formFacts()
 
             // Manual Declarations
             {"label_20", "QLabel", "text",
-             "Manual declaration (this over-ride automatic column\ndeclaration) for these columns:"},
+             "Manual declaration (this over-ride automatic column\ndeclaration) for these "
+             "columns:"},
             {"pbAdd", "QPushButton", "text", "Add Column"},
             {"pbRemove", "QPushButton", "text", "Remove Column"},
             {"tableView", "QTableView", "selectionBehavior", "SelectRows"},
@@ -121,7 +123,8 @@ QVector<Fact> formFacts()
             {"pbApply2", "QPushButton", "text", "Apply SQL in DB"},
             {"splitter", "QSplitter", "orientation", "Vertical"},
             {"splitter", "QSplitter", "minimumSize", QSize(0, 10)},
-            {"splitter", "QSplitter", "styleSheet", "QSplitter::handle { background-color: #CAE1FF; }"},
+            {"splitter", "QSplitter", "styleSheet",
+             "QSplitter::handle { background-color: #CAE1FF; }"},
             {"label_5", "QLabel", "text", "JavaScript script that generates the SQL code:"},
             {"pteCode", "ScriptEdit", "parent", "widget_3"},
             {"pteCode", "ScriptEdit", "lineWrapMode", "NoWrap"},
@@ -187,7 +190,10 @@ QStringList colours(const QTextBlock& block)
 {
     QStringList out;
     for (const QTextLayout::FormatRange& r : block.layout()->formats())
-        out << QStringLiteral("%1+%2:%3").arg(r.start).arg(r.length).arg(r.format.foreground().color().name());
+        out << QStringLiteral("%1+%2:%3")
+                   .arg(r.start)
+                   .arg(r.length)
+                   .arg(r.format.foreground().color().name());
     return out;
 }
 
@@ -232,10 +238,9 @@ private slots:
     void lists_data()
     {
         DatabaseForms::addItemColumns();
-        DatabaseForms::addItems("cmbQuotes", {"Nothing",
-                                              "Double Quotes (\") (Teradata, Oracle, PostgreSQL)",
-                                              "Square Brackets ([]) (SQLServer)",
-                                              "Backtick (`) (MySql)"});
+        DatabaseForms::addItems("cmbQuotes",
+                                {"Nothing", "Double Quotes (\") (Teradata, Oracle, PostgreSQL)",
+                                 "Square Brackets ([]) (SQLServer)", "Backtick (`) (MySql)"});
         DatabaseForms::addItems("in:rbFloat53", {"use \"FLOAT(53)\"", "use \"FLOAT(24)\""});
         DatabaseForms::addItems(
             "in:rbO1",
@@ -259,7 +264,8 @@ private slots:
         // "function" has a colour of its own.
         bool coloured = false;
         for (const QTextLayout::FormatRange& r : first.layout()->formats())
-            coloured |= r.start == 0 && r.length == 8 && r.format.hasProperty(QTextFormat::ForegroundBrush);
+            coloured |=
+                r.start == 0 && r.length == 8 && r.format.hasProperty(QTextFormat::ForegroundBrush);
         QVERIFY(coloured);
         // Long lines do not wrap, and the text can be edited.
         QCOMPARE(shown.editor->lineWrapMode(), QPlainTextEdit::NoWrap);

@@ -62,8 +62,8 @@ class TestOci : public FormTest {
 
 public:
     TestOci()
-        : FormTest({underTest<Ui::Interface_ActionOCI>(kType, "Interface_ActionOCI",
-                                                       QSize(618, 398))})
+        : FormTest(
+              {underTest<Ui::Interface_ActionOCI>(kType, "Interface_ActionOCI", QSize(618, 398))})
     {
     }
 

@@ -94,9 +94,9 @@ QVector<Fact> formFacts()
         {"pteFilter", "QPlainTextEdit", "plainText", ""},
         {"pteFilter", "QPlainTextEdit", "lineWrapMode", "WidgetWidth"},
     };
-    for (const char* name : {"leTableName", "leRowSkip", "leRowCount", "leHostName", "leClient",
-                             "leSystemNumber", "leUser", "lePassword", "leLanguage", "leRouter",
-                             "leSysID", "leGroup", "leMaxExtract"})
+    for (const char* name :
+         {"leTableName", "leRowSkip", "leRowCount", "leHostName", "leClient", "leSystemNumber",
+          "leUser", "lePassword", "leLanguage", "leRouter", "leSysID", "leGroup", "leMaxExtract"})
         f.append({name, "QLineEdit", "text", ""});
     return SharedFacts::join({
         f,
@@ -106,14 +106,14 @@ QVector<Fact> formFacts()
 }
 
 // The focus order the form sets, then the widgets it leaves to Qt's order.
-const QStringList kFocusOrder = {
-    "leTableName", "rbReadAll",    "rbReadSome",     "pbColumns",       "rbReadFromPin",
-    "cmbColumnNames", "leRowSkip", "leRowCount",     "cbEmptyToNull",   "leHostName",
-    "leClient",    "leSystemNumber", "leUser",       "lePassword",      "cmbTrace",
-    "leLanguage",  "leRouter",     "cbLoadBalancing", "leSysID",        "leGroup",
-    "cmbAbap",     "leMaxExtract", "sbMaxChars",     "pbCopy",          "pteFilter",
-    "scrollArea_2", "scrollArea",  "sbSleepW",       "sbNRetry",        "sbSleep",
-    "tabWidget"};
+const QStringList kFocusOrder = {"leTableName",   "rbReadAll",       "rbReadSome", "pbColumns",
+                                 "rbReadFromPin", "cmbColumnNames",  "leRowSkip",  "leRowCount",
+                                 "cbEmptyToNull", "leHostName",      "leClient",   "leSystemNumber",
+                                 "leUser",        "lePassword",      "cmbTrace",   "leLanguage",
+                                 "leRouter",      "cbLoadBalancing", "leSysID",    "leGroup",
+                                 "cmbAbap",       "leMaxExtract",    "sbMaxChars", "pbCopy",
+                                 "pteFilter",     "scrollArea_2",    "scrollArea", "sbSleepW",
+                                 "sbNRetry",      "sbSleep",         "tabWidget"};
 
 // A widget's name; the tab bar stands for its tab widget, whose focus it takes.
 QString focusName(QWidget* w)
@@ -131,7 +131,9 @@ class TestSap : public FormTest {
     Q_OBJECT
 
 public:
-    TestSap() : FormTest({underTest<Ui::Interface_ActionSAP>(kType, "Interface_ActionSAP", QSize(479, 441))})
+    TestSap()
+        : FormTest(
+              {underTest<Ui::Interface_ActionSAP>(kType, "Interface_ActionSAP", QSize(479, 441))})
     {
     }
 
@@ -156,10 +158,12 @@ private slots:
     void lists_data()
     {
         DatabaseForms::addItemColumns();
-        DatabaseForms::addItems("cmbColumnNames", {"from the SAP technical name", "from the Text description"});
+        DatabaseForms::addItems("cmbColumnNames",
+                                {"from the SAP technical name", "from the Text description"});
         DatabaseForms::addItems("cmbTrace", {"off", "brief", "verbose", "full"});
-        DatabaseForms::addItems("cmbAbap", {"/SAPDS/RFC_READ_TABLE", "BBP_RFC_READ_TABLE", "RFC_READ_TABLE",
-                                            "Z_AW_RFC_READ_TABLE", "ZRFC_READ_TABLE"});
+        DatabaseForms::addItems("cmbAbap",
+                                {"/SAPDS/RFC_READ_TABLE", "BBP_RFC_READ_TABLE", "RFC_READ_TABLE",
+                                 "Z_AW_RFC_READ_TABLE", "ZRFC_READ_TABLE"});
     }
     void lists() { FORM_VERIFY(DatabaseForms::verifyItem(form())); }
 
@@ -168,13 +172,13 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("buddy"); // empty: none
         const QList<QPair<QString, QString>> rows = {
-            {"label", "leTableName"},      {"label_8", "leRowSkip"},     {"label_9", "leRowCount"},
-            {"label_2", "leHostName"},     {"label_3", "leClient"},      {"label_6", "leSystemNumber"},
-            {"label_4", "leUser"},         {"label_5", "lePassword"},    {"label_13", "cmbTrace"},
-            {"label_7", "leLanguage"},     {"label_14", "leRouter"},     {"label_17", "leSysID"},
-            {"label_18", "leGroup"},       {"label_10", "cmbAbap"},      {"label_11", "leMaxExtract"},
-            {"label_16", "sbMaxChars"},    {"label_15", ""},             {"label_19", ""},
-            {"label_20", ""},              {"label_21", ""},             {"label_12", ""},
+            {"label", "leTableName"},   {"label_8", "leRowSkip"},  {"label_9", "leRowCount"},
+            {"label_2", "leHostName"},  {"label_3", "leClient"},   {"label_6", "leSystemNumber"},
+            {"label_4", "leUser"},      {"label_5", "lePassword"}, {"label_13", "cmbTrace"},
+            {"label_7", "leLanguage"},  {"label_14", "leRouter"},  {"label_17", "leSysID"},
+            {"label_18", "leGroup"},    {"label_10", "cmbAbap"},   {"label_11", "leMaxExtract"},
+            {"label_16", "sbMaxChars"}, {"label_15", ""},          {"label_19", ""},
+            {"label_20", ""},           {"label_21", ""},          {"label_12", ""},
             {"labelDownload", ""},
         };
         for (const auto& r : rows)
@@ -216,16 +220,16 @@ private slots:
         QTest::addColumn<QStringList>("visits");
         QTest::addColumn<bool>("cycles");
         QTest::newRow("Standard Parameters")
-            << 0
-            << QStringList{"leTableName", "rbReadAll", "pbColumns", "cmbColumnNames", "leRowSkip",
-                           "leRowCount", "cbEmptyToNull", "scrollArea", "tabWidget"}
+            << 0 << QStringList{"leTableName",    "rbReadAll",  "pbColumns",
+                                "cmbColumnNames", "leRowSkip",  "leRowCount",
+                                "cbEmptyToNull",  "scrollArea", "tabWidget"}
             << true;
         QTest::newRow("Advanced Parameters")
-            << 1
-            << QStringList{"leHostName", "leClient", "leSystemNumber", "leUser", "lePassword",
-                           "cmbTrace", "leLanguage", "leRouter", "cbLoadBalancing", "leSysID",
-                           "leGroup", "cmbAbap", "leMaxExtract", "sbMaxChars", "pbCopy",
-                           "scrollArea_2", "sbSleepW", "sbNRetry", "sbSleep", "tabWidget"}
+            << 1 << QStringList{"leHostName",      "leClient",   "leSystemNumber", "leUser",
+                                "lePassword",      "cmbTrace",   "leLanguage",     "leRouter",
+                                "cbLoadBalancing", "leSysID",    "leGroup",        "cmbAbap",
+                                "leMaxExtract",    "sbMaxChars", "pbCopy",         "scrollArea_2",
+                                "sbSleepW",        "sbNRetry",   "sbSleep",        "tabWidget"}
             << true;
         QTest::newRow("Filter") << 2 << QStringList{"tabWidget", "pteFilter", "pteFilter"} << false;
     }
@@ -244,8 +248,9 @@ private slots:
         QApplication::setActiveWindow(built.panel.get());
         QVERIFY(QTest::qWaitForWindowActive(built.panel.get()));
         tabs->setCurrentIndex(page);
-        QWidget* first = visits.first() == "tabWidget" ? tabs->tabBar()
-                                                       : built.form->findChild<QWidget*>(visits.first());
+        QWidget* first = visits.first() == "tabWidget"
+                             ? tabs->tabBar()
+                             : built.form->findChild<QWidget*>(visits.first());
         QVERIFY(first);
         first->setFocus(Qt::TabFocusReason);
         QVERIFY(QTest::qWaitFor([first] { return first->hasFocus(); }));
@@ -309,7 +314,10 @@ private slots:
         FORM_VERIFY(checkMaskedWhileTyping(built.form, "lePassword"));
     }
 
-    void clicksChangeNothing() { FORM_VERIFY(checkClicksChangeNothing(kType, {"pbColumns", "pbCopy"})); }
+    void clicksChangeNothing()
+    {
+        FORM_VERIFY(checkClicksChangeNothing(kType, {"pbColumns", "pbCopy"}));
+    }
 };
 
 QTEST_MAIN(TestSap)

@@ -19,9 +19,10 @@ QVector<Fact> formFacts()
             {"Interface_ActionTeradataWriter", "", "windowTitle", "Interface_ActionTeradataWriter"},
             {"tabWidget", "QTabWidget", "currentIndex", 0},
             {"tabWidget", "QTabWidget", "tabs",
-             QStringList{"Standard Parameters", "Create Table", "Performance", "FastLoad Connection",
-                         "Advanced Parameters"}},
-            {"tabWidget", "QTabWidget", "pages", QStringList{"tab", "tab_4", "tab_2", "tab_3", "tab_5"}},
+             QStringList{"Standard Parameters", "Create Table", "Performance",
+                         "FastLoad Connection", "Advanced Parameters"}},
+            {"tabWidget", "QTabWidget", "pages",
+             QStringList{"tab", "tab_4", "tab_2", "tab_3", "tab_5"}},
 
             // Standard Parameters
             {"groupBox", "QGroupBox", "title", "Connection"},
@@ -91,7 +92,8 @@ QVector<Fact> formFacts()
             {"label_8", "QLabel", "text", "Inter-Process Memory Window Size"},
             {"spMemoryBufferSize", "QSpinBox", "minimumWidth", 100},
             {"label_6", "QLabel", "text", "MB"},
-            {"label_15", "QLabel", "text", "Optionally, You can customize here your FastLoad Script:"},
+            {"label_15", "QLabel", "text",
+             "Optionally, You can customize here your FastLoad Script:"},
             {"pbReset", "QPushButton", "text", "Reset"},
             {"pteScript", "QPlainTextEdit", "plainText", ""},
             {"pteScript", "QPlainTextEdit", "lineWrapMode", "NoWrap"},
@@ -137,8 +139,9 @@ QVector<Fact> formFacts()
         SharedFacts::scrollArea("scrollArea_3", "tab_5", false),
         {{"scrollArea_3", "QScrollArea", "horizontalScrollBarPolicy", "ScrollBarAsNeeded"}},
         // The group's grid keeps the name this form gives it.
-        SharedFacts::without(SharedFacts::rowSelection({"groupBox_4", "Rows to Insert", "Insert", 4}),
-                             {"rbWriteAllRows.layoutName"}),
+        SharedFacts::without(
+            SharedFacts::rowSelection({"groupBox_4", "Rows to Insert", "Insert", 4}),
+            {"rbWriteAllRows.layoutName"}),
         {{"rbWriteAllRows", "QRadioButton", "layoutName", "gridLayout_9"}},
     });
 }
@@ -208,9 +211,9 @@ private slots:
 
     void clicksChangeNothing()
     {
-        FORM_VERIFY(checkClicksChangeNothing(
-            kType, {"pbColumns", "pbTestVar", "pbManageODBC", "pbRetrieveCreate", "pbOptimize",
-                    "pbAdd", "pbRemove", "pbBrowse", "pbReset"}));
+        FORM_VERIFY(checkClicksChangeNothing(kType, {"pbColumns", "pbTestVar", "pbManageODBC",
+                                                     "pbRetrieveCreate", "pbOptimize", "pbAdd",
+                                                     "pbRemove", "pbBrowse", "pbReset"}));
     }
 };
 

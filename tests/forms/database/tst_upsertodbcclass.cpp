@@ -23,7 +23,8 @@ QVector<Fact> formFacts()
         {"Interface_actionUpsertODBCClass", "", "minimumSize", QSize(430, 0)},
         {"tabwidget", "QTabWidget", "currentIndex", 0},
         {"tabwidget", "QTabWidget", "tabs",
-         QStringList{"Standard Parameters", "Advanced Parameters", "Init Session", "Close Session"}},
+         QStringList{"Standard Parameters", "Advanced Parameters", "Init Session",
+                     "Close Session"}},
         {"tabwidget", "QTabWidget", "pages", QStringList{"tab", "tab_2", "widget", "tab_3"}},
 
         // Standard Parameters
@@ -105,11 +106,14 @@ QVector<Fact> formFacts()
         SharedFacts::scrollArea("scrollArea", "tab", true),
         SharedFacts::scrollArea("scrollArea_2", "tab_2", true),
         // The group's grid keeps the name this form gives it.
-        SharedFacts::without(SharedFacts::rowSelection({"groupBox_4", "Row Selection", "Process", 4}),
-                             {"rbWriteAllRows.layoutName"}),
+        SharedFacts::without(
+            SharedFacts::rowSelection({"groupBox_4", "Row Selection", "Process", 4}),
+            {"rbWriteAllRows.layoutName"}),
         {{"rbWriteAllRows", "QRadioButton", "layoutName", "gridLayout_9"},
-         {"pbTestVar", "QPushButton", "sizePolicy", policy(QSizePolicy::Expanding, QSizePolicy::Fixed, 2)},
-         {"leEqualValue", "QLineEdit", "sizePolicy", policy(QSizePolicy::Expanding, QSizePolicy::Fixed, 1)}},
+         {"pbTestVar", "QPushButton", "sizePolicy",
+          policy(QSizePolicy::Expanding, QSizePolicy::Fixed, 2)},
+         {"leEqualValue", "QLineEdit", "sizePolicy",
+          policy(QSizePolicy::Expanding, QSizePolicy::Fixed, 1)}},
     });
 }
 
@@ -154,13 +158,14 @@ private slots:
     void lists_data()
     {
         DatabaseForms::addItemColumns();
-        DatabaseForms::addItems("cmbQuotes", {"Nothing",
-                                              "Double Quotes (\") (Teradata, Oracle, PostgreSQL)",
-                                              "Square Brackets ([]) (SQLServer)",
-                                              "Backtick (`) (MySql)"});
-        DatabaseForms::addItems("cmbCharEncoding", {"UTF-16 (usually the fastest)", "UTF-8", "Latin1"});
+        DatabaseForms::addItems("cmbQuotes",
+                                {"Nothing", "Double Quotes (\") (Teradata, Oracle, PostgreSQL)",
+                                 "Square Brackets ([]) (SQLServer)", "Backtick (`) (MySql)"});
+        DatabaseForms::addItems("cmbCharEncoding",
+                                {"UTF-16 (usually the fastest)", "UTF-8", "Latin1"});
         DatabaseForms::addItems("cmbSQLMode", {"automatic", "manual (defined here below)"});
-        DatabaseForms::addItems("in:rbInsert", {"insert", "update", "delete", "Update... else insert"});
+        DatabaseForms::addItems("in:rbInsert",
+                                {"insert", "update", "delete", "Update... else insert"});
     }
     void lists() { FORM_VERIFY(DatabaseForms::verifyItem(form())); }
 
@@ -233,8 +238,9 @@ private slots:
 
     void clicksChangeNothing()
     {
-        FORM_VERIFY(checkClicksChangeNothing(kType, {"pbManageODBC", "pbSelectTable", "pbPrimaryKeys",
-                                                     "pbColumnsToUpdate", "pbTestVar", "pbSQLDefault"}));
+        FORM_VERIFY(
+            checkClicksChangeNothing(kType, {"pbManageODBC", "pbSelectTable", "pbPrimaryKeys",
+                                             "pbColumnsToUpdate", "pbTestVar", "pbSQLDefault"}));
     }
 };
 
