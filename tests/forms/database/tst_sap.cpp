@@ -4,6 +4,7 @@
 #include "databaseforms.h"
 #include "ui_interface_actionsap.h"
 
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -314,9 +315,12 @@ private slots:
         FORM_VERIFY(checkMaskedWhileTyping(built.form, "lePassword"));
     }
 
+    // Neither button does anything; the copy button leaves the clipboard alone.
     void clicksChangeNothing()
     {
+        QApplication::clipboard()->setText(QStringLiteral("before"));
         FORM_VERIFY(checkClicksChangeNothing(kType, {"pbColumns", "pbCopy"}));
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
     }
 };
 
