@@ -12,8 +12,10 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QLayout>
+#include <QTabWidget>
 #include <QTextStream>
 #include <cstdio>
 #include <memory>
@@ -73,6 +75,45 @@ std::unique_ptr<UpdateClassWidget> panelOf(const CatalogueEntry& entry,
     return panel;
 }
 
+// The further pages of the panel's tab widgets, as "pages/<base>_<page>.png" (with the tab
+// widget's name when the panel shows several), so that what sits behind the first page can
+// be looked at too.
+bool renderPages(UpdateClassWidget* panel, const QString& dirName, const QString& base)
+{
+    QList<QTabWidget*> shown;
+    for (QTabWidget* tabs : panel->findChildren<QTabWidget*>()) {
+        if (tabs->isVisibleTo(panel) && tabs->count() > 1)
+            shown.append(tabs);
+    }
+    if (shown.isEmpty())
+        return true;
+    const QDir pages(QDir(dirName).filePath(QStringLiteral("pages")));
+    if (!QDir().mkpath(pages.path())) {
+        err() << "cannot create " << pages.path() << '\n';
+        return false;
+    }
+    bool ok = true;
+    for (QTabWidget* tabs : shown) {
+        const int first = tabs->currentIndex();
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (i == first)
+                continue;
+            tabs->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            const QString name =
+                shown.size() > 1
+                    ? QStringLiteral("%1_%2_%3.png").arg(base, tabs->objectName()).arg(i)
+                    : QStringLiteral("%1_%2.png").arg(base).arg(i);
+            if (!panel->grab().save(pages.filePath(name))) {
+                err() << "cannot render " << pages.filePath(name) << '\n';
+                ok = false;
+            }
+        }
+        tabs->setCurrentIndex(first);
+    }
+    return ok;
+}
+
 bool render(const PluginHost& host, const QString& dirName)
 {
     QDir dir;
@@ -96,7 +137,9 @@ bool render(const PluginHost& host, const QString& dirName)
         if (!panel || !panel->grab().save(file)) {
             err() << "cannot render " << file << '\n';
             ok = false;
+            continue;
         }
+        ok = renderPages(panel.get(), dirName, QFileInfo(file).completeBaseName()) && ok;
     }
     return ok;
 }

@@ -145,6 +145,11 @@ void TestHostProgram::render()
     // At least the panel's own size; larger where the form needs more room.
     const QSize size = QImage(dir.filePath(QStringLiteral("30_writeXML_teaser.png"))).size();
     QVERIFY(size.width() >= 566 && size.height() >= 321);
+    // The further pages of a panel go beside, one picture each.
+    const QStringList pages =
+        QDir(dir.filePath(QStringLiteral("pages"))).entryList({QStringLiteral("52_*.png")});
+    QCOMPARE(pages, QStringList({"52_createTable_teaser_1.png", "52_createTable_teaser_2.png",
+                                 "52_createTable_teaser_3.png", "52_createTable_teaser_4.png"}));
 }
 
 void TestHostProgram::errors_data()
