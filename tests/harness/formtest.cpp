@@ -10,6 +10,7 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QtTest>
 
 namespace FormHarness {
@@ -387,6 +388,34 @@ QString checkPlainWidgets(QWidget* form, const QStringList& except)
             return w->objectName() + QLatin1String(" is hidden");
     }
     return checkNoToolTips(form);
+}
+
+QString checkShownWidgetsPlain(const QString& type)
+{
+    Built built = FormHarness::build(type);
+    if (!built.form)
+        return QStringLiteral("no panel");
+    built.panel->show();
+    if (!QTest::qWaitForWindowExposed(built.panel.get()))
+        return QStringLiteral("panel not shown");
+    auto* tabs = built.form->findChild<QTabWidget*>();
+    for (int page = 0; page < (tabs ? tabs->count() : 1); ++page) {
+        if (tabs)
+            tabs->setCurrentIndex(page);
+        for (QWidget* w : built.form->findChildren<QWidget*>()) {
+            if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")))
+                continue;
+            if (tabs && tabs->indexOf(w) < 0 && !tabs->currentWidget()->isAncestorOf(w))
+                continue;
+            if (!w->toolTip().isEmpty())
+                return w->objectName() + QLatin1String(" has a tool tip");
+            if (!w->isEnabled())
+                return w->objectName() + QLatin1String(" is disabled");
+            if (!w->isVisible() && !(tabs && tabs->indexOf(w) >= 0))
+                return w->objectName() + QLatin1String(" is not visible");
+        }
+    }
+    return QString();
 }
 
 QString checkNoInputLimits(QWidget* form)

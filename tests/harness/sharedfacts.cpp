@@ -4,6 +4,7 @@
 
 #include <QSize>
 #include <QSizePolicy>
+#include <QWidget>
 
 namespace SharedFacts {
 
@@ -229,6 +230,37 @@ QVector<Fact> fileSplitting(const QString& group, const QString& kind)
         {"pbSplitVariable", "QPushButton", "text", ""},
         {"pbSplitVariable", "QPushButton", "styleSheet", columnSelectorStyle()},
         {"pbSplitVariable", "QPushButton", "parent", group},
+    };
+}
+
+QVector<Fact> decoderRows(const QString& form, const QStringList& extract)
+{
+    const QSizePolicy::Policy F = QSizePolicy::Fixed;
+    const QSizePolicy::Policy P = QSizePolicy::Preferred;
+    using FormHarness::policy;
+    return {
+        {form, "QWidget", "windowTitle", form},
+        {"label", "QLabel", "text", "File:"},
+        {"label", "QLabel", "sizePolicy", policy(F, P)},
+        {"label", "QLabel", "cell", "0,0,1,1"},
+        {"leFile", "QLineEdit", "text", ""},
+        {"leFile", "QLineEdit", "sizePolicy", policy(QSizePolicy::MinimumExpanding, F)},
+        {"leFile", "QLineEdit", "cell", "0,1,1,1"},
+        {"pbBrowse", "QPushButton", "text", "Browse"},
+        {"pbBrowse", "QPushButton", "sizePolicy", policy(F, F)},
+        // The telecom file row leaves the button without a maximum width.
+        {"pbBrowse", "QPushButton", "maximumWidth", QWIDGETSIZE_MAX},
+        {"pbBrowse", "QPushButton", "cell", "0,2,1,1"},
+        {"label_2", "QLabel", "text", "Extract:"},
+        {"label_2", "QLabel", "sizePolicy", policy(F, P)},
+        {"label_2", "QLabel", "cell", "1,0,1,1"},
+        {"cmbExtract", "QComboBox", "items", extract},
+        {"cmbExtract", "QComboBox", "currentIndex", 0},
+        {"cmbExtract", "QComboBox", "editable", false},
+        {"cmbExtract", "QComboBox", "cell", "1,1,1,2"},
+        {"cbDisplayfiles", "QCheckBox", "text", "Display filenames in log window"},
+        {"cbDisplayfiles", "QCheckBox", "checked", false},
+        {"cbDisplayfiles", "QCheckBox", "cell", "2,0,1,3"},
     };
 }
 

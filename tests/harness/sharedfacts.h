@@ -59,6 +59,11 @@ QVector<Fact> scrollArea(const QString& name, const QString& page, bool horizont
 // The file splitting group without its third row; kind names the file ("Parquet").
 QVector<Fact> fileSplitting(const QString& group, const QString& kind);
 
+// The rows of the BTS and Antenna decoders: "File:" with leFile and pbBrowse (no maximum
+// width), "Extract:" with the list cmbExtract of extract, the display check box below; form is
+// the form's name (its window title).
+QVector<Fact> decoderRows(const QString& form, const QStringList& extract);
+
 // A string date group: a column selector button over two columns beside its label, then the
 // format label, the date format list and the line edit for a user format.
 struct StringDates {

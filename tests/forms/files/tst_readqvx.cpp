@@ -1,5 +1,4 @@
 // The QVX reader form.
-#include "formharness.h"
 #include "formtest.h"
 #include "ui_interface_actionreadqvx.h"
 
@@ -16,7 +15,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
-using FormHarness::Fact;
+using namespace FormHarness;
 
 namespace {
 
@@ -34,29 +33,27 @@ const QStringList conversions = {
     QStringLiteral("Always run Velquist before reading the QVX file"),
 };
 
-FileForms::UiForm makeUi(const QString&)
-{
-    return FileForms::uiForm<Ui::Interface_ActionReadQVX>();
-}
-
 } // namespace
 
-class TestQvxReaderForm : public FileForms::FormTest {
+class TestReadQvx : public FormTest {
     Q_OBJECT
 
 public:
-    TestQvxReaderForm() : FormTest({{qvxType, qvxForm}}) {}
+    TestReadQvx()
+        : FormTest({underTest<Ui::Interface_ActionReadQVX>(qvxType, qvxForm, QSize(744, 434))})
+    {
+    }
 
 protected:
-    FileForms::UiForm uiFor(const QString& formName) const override { return makeUi(formName); }
-    void setupRows() const override;
-    void layoutRows() const override;
-    void cellRows() const override;
-    void spacerRows() const override;
+    QVector<Fact> facts(const QString&) const override;
 
 private slots:
-    void facts_data();
-    void facts();
+    void layouts_data();
+    void layouts() { FORM_VERIFY(verifyLayoutSetting(qvx())); }
+    void gridCells_data();
+    void gridCells() { FORM_VERIFY(verifyCell(qvx())); }
+    void spacerSizes_data();
+    void spacerSizes() { FORM_VERIFY(verifySpacers(qvx())); }
     void fileNameRow();
 
     void betaNoticeIsBlue();
@@ -71,70 +68,61 @@ private:
     QWidget* qvx() const { return form(qvxType); }
 };
 
-void TestQvxReaderForm::setupRows() const
+QVector<Fact> TestReadQvx::facts(const QString&) const
 {
-    FileForms::setupRow("qvx", qvxForm, qvxForm, QSize(744, 434), "cmbConvertion", conversions);
+    return SharedFacts::bufferSizeRow() +
+           QVector<Fact>{
+               {qvxForm, "QWidget", "windowTitle", qvxForm},
+               {"tabWidget", "QTabWidget", "tabs",
+                QStringList{QStringLiteral("Standard Parameters"),
+                            QStringLiteral("Advanced Parameters")}},
+               {"tabWidget", "QTabWidget", "pages",
+                QStringList{QStringLiteral("tab"), QStringLiteral("tab_2")}},
+               {"tabWidget", "QTabWidget", "currentIndex", 0},
+               {"scrollArea", "QScrollArea", "parent", QStringLiteral("tab")},
+               {"scrollArea", "QScrollArea", "frameShape", QStringLiteral("NoFrame")},
+               {"scrollArea", "QScrollArea", "horizontalScrollBarPolicy",
+                QStringLiteral("ScrollBarAlwaysOff")},
+               {"scrollArea", "QScrollArea", "widgetResizable", true},
+               {"label_4", "QLabel", "parent", QStringLiteral("scrollAreaWidgetContents")},
+               // No colon after "Filename".
+               {"label", "QLabel", "text", QStringLiteral("Filename")},
+               {"leFilename", "QLineEdit", "text", QString()},
+               {"pbBrowse", "QPushButton", "text", QStringLiteral("Browse")},
+               {"pbBrowse", "QPushButton", "maximumWidth", 100},
+               {"label_2", "QLabel", "text", QStringLiteral("Convertion from QVD:")},
+               {"cmbConvertion", "QComboBox", "items", conversions},
+               {"cmbConvertion", "QComboBox", "currentIndex", 0},
+               {"cmbConvertion", "QComboBox", "editable", false},
+               // Ends with a colon and a quotation mark.
+               {"label_3", "QLabel", "text", QStringLiteral("File Path to \"Velquist.exe\":\"")},
+               {"label_3", "QLabel", "parent", QStringLiteral("tab_2")},
+               {"leConvertor", "QLineEdit", "text", QString()},
+               {"leConvertor", "QLineEdit", "parent", QStringLiteral("tab_2")},
+               {"pbBrowseConvertor", "QPushButton", "text", QStringLiteral("Browse")},
+               {"pbBrowseConvertor", "QPushButton", "maximumWidth", QWIDGETSIZE_MAX},
+               {"labelDownload", "QLabel", "text", converterNote},
+               {"labelDownload", "QLabel", "openExternalLinks", false},
+           };
 }
 
-void TestQvxReaderForm::facts_data()
+void TestReadQvx::layouts_data()
 {
-    FormHarness::addFactColumns();
-    FormHarness::addFacts(FileForms::bufferSizeFacts());
-    FormHarness::addFacts({
-        {qvxForm, "QWidget", "windowTitle", qvxForm},
-        {"tabWidget", "QTabWidget", "tabs",
-         QStringList{QStringLiteral("Standard Parameters"), QStringLiteral("Advanced Parameters")}},
-        {"tabWidget", "QTabWidget", "pages",
-         QStringList{QStringLiteral("tab"), QStringLiteral("tab_2")}},
-        {"tabWidget", "QTabWidget", "currentIndex", 0},
-        {"scrollArea", "QScrollArea", "parent", QStringLiteral("tab")},
-        {"scrollArea", "QScrollArea", "frameShape", QStringLiteral("NoFrame")},
-        {"scrollArea", "QScrollArea", "horizontalScrollBarPolicy",
-         QStringLiteral("ScrollBarAlwaysOff")},
-        {"scrollArea", "QScrollArea", "widgetResizable", true},
-        {"label_4", "QLabel", "parent", QStringLiteral("scrollAreaWidgetContents")},
-        // No colon after "Filename".
-        {"label", "QLabel", "text", QStringLiteral("Filename")},
-        {"leFilename", "QLineEdit", "text", QString()},
-        {"pbBrowse", "QPushButton", "text", QStringLiteral("Browse")},
-        {"pbBrowse", "QPushButton", "maximumWidth", 100},
-        {"label_2", "QLabel", "text", QStringLiteral("Convertion from QVD:")},
-        {"cmbConvertion", "QComboBox", "items", conversions},
-        {"cmbConvertion", "QComboBox", "currentIndex", 0},
-        {"cmbConvertion", "QComboBox", "editable", false},
-        // Ends with a colon and a quotation mark.
-        {"label_3", "QLabel", "text", QStringLiteral("File Path to \"Velquist.exe\":\"")},
-        {"label_3", "QLabel", "parent", QStringLiteral("tab_2")},
-        {"leConvertor", "QLineEdit", "text", QString()},
-        {"leConvertor", "QLineEdit", "parent", QStringLiteral("tab_2")},
-        {"pbBrowseConvertor", "QPushButton", "text", QStringLiteral("Browse")},
-        {"pbBrowseConvertor", "QPushButton", "maximumWidth", QWIDGETSIZE_MAX},
-        {"labelDownload", "QLabel", "text", converterNote},
-        {"labelDownload", "QLabel", "openExternalLinks", false},
-    });
-}
-
-void TestQvxReaderForm::facts()
-{
-    QCOMPARE(FormHarness::verifyFact(qvx()), QString());
-}
-
-void TestQvxReaderForm::layoutRows() const
-{
+    addLayoutSettingColumns();
     for (const char* holder : {"Interface_ActionReadQVX", "tab"}) {
-        FileForms::layoutRow(qvxType, holder, "spacing", 6);
+        addLayoutSetting(qvxType, holder, "spacing", 6);
         for (const char* side : {"left", "top", "right", "bottom"})
-            FileForms::layoutRow(qvxType, holder, side, 0);
-        FileForms::layoutRow(qvxType, holder, "count", 1);
+            addLayoutSetting(qvxType, holder, side, 0);
+        addLayoutSetting(qvxType, holder, "count", 1);
     }
     for (const char* grid : {"scrollAreaWidgetContents", "tab_2"}) {
-        FileForms::layoutRow(qvxType, grid, "vspacing", 3);
-        FileForms::layoutRow(qvxType, grid, "top", 5);
-        FileForms::layoutRow(qvxType, grid, "bottom", 0);
+        addLayoutSetting(qvxType, grid, "vspacing", 3);
+        addLayoutSetting(qvxType, grid, "top", 5);
+        addLayoutSetting(qvxType, grid, "bottom", 0);
     }
 }
 
-void TestQvxReaderForm::fileNameRow()
+void TestReadQvx::fileNameRow()
 {
     auto* grid = qobject_cast<QGridLayout*>(
         qvx()->findChild<QWidget*>("scrollAreaWidgetContents")->layout());
@@ -156,22 +144,22 @@ void TestQvxReaderForm::fileNameRow()
     QCOMPARE(cs, 4);
 }
 
-void TestQvxReaderForm::cellRows() const
+void TestReadQvx::gridCells_data()
 {
-    using FileForms::cellRow;
-    cellRow(qvxType, "label_4", "0,0,1,4");
-    cellRow(qvxType, "label_5", "2,0,1,1");
-    cellRow(qvxType, "sbBufferSize", "2,1,1,1");
-    cellRow(qvxType, "label_6", "2,2,1,1");
-    cellRow(qvxType, "label_2", "3,0,1,1");
-    cellRow(qvxType, "cmbConvertion", "3,1,1,3");
-    cellRow(qvxType, "label_3", "0,0,1,1");
-    cellRow(qvxType, "leConvertor", "0,1,1,1");
-    cellRow(qvxType, "pbBrowseConvertor", "0,2,1,1");
-    cellRow(qvxType, "labelDownload", "1,0,1,3");
+    addCellColumns();
+    addCell(qvxType, "label_4", "0,0,1,4");
+    addCell(qvxType, "label_5", "2,0,1,1");
+    addCell(qvxType, "sbBufferSize", "2,1,1,1");
+    addCell(qvxType, "label_6", "2,2,1,1");
+    addCell(qvxType, "label_2", "3,0,1,1");
+    addCell(qvxType, "cmbConvertion", "3,1,1,3");
+    addCell(qvxType, "label_3", "0,0,1,1");
+    addCell(qvxType, "leConvertor", "0,1,1,1");
+    addCell(qvxType, "pbBrowseConvertor", "0,2,1,1");
+    addCell(qvxType, "labelDownload", "1,0,1,3");
 }
 
-void TestQvxReaderForm::betaNoticeIsBlue()
+void TestReadQvx::betaNoticeIsBlue()
 {
     auto* label = qvx()->findChild<QLabel*>("label_4");
     QVERIFY(label);
@@ -189,18 +177,18 @@ void TestQvxReaderForm::betaNoticeIsBlue()
     QCOMPARE(doc.toPlainText(), betaText + address);
 }
 
-void TestQvxReaderForm::bufferSizeRange_data()
+void TestReadQvx::bufferSizeRange_data()
 {
-    FileForms::addBufferSizeColumns();
-    FileForms::bufferSizeRows(qvxType);
+    addBufferSizeColumns();
+    addBufferSizeRows(qvxType);
 }
 
-void TestQvxReaderForm::bufferSizeRange()
+void TestReadQvx::bufferSizeRange()
 {
-    QCOMPARE(FileForms::verifyBufferSizeRow(), QString());
+    FORM_VERIFY(verifyBufferSizeRow());
 }
 
-void TestQvxReaderForm::converterNoteHasFourLinesAndOneLink()
+void TestReadQvx::converterNoteHasFourLinesAndOneLink()
 {
     auto* label = qvx()->findChild<QLabel*>("labelDownload");
     QVERIFY(label);
@@ -222,7 +210,7 @@ void TestQvxReaderForm::converterNoteHasFourLinesAndOneLink()
     QCOMPARE(anchors, QStringList{QStringLiteral("#=here")});
 }
 
-void TestQvxReaderForm::linkActivationChangesNothing()
+void TestReadQvx::linkActivationChangesNothing()
 {
     FormHarness::Built built = FormHarness::build(qvxType);
     auto* tabs = built.form->findChild<QTabWidget*>("tabWidget");
@@ -248,12 +236,12 @@ void TestQvxReaderForm::linkActivationChangesNothing()
     QCOMPARE(FormHarness::describe(built.form, everyWidget), before);
 }
 
-void TestQvxReaderForm::buttonsChangeNothing()
+void TestReadQvx::buttonsChangeNothing()
 {
     FORM_VERIFY(FormHarness::checkClicksChangeNothing(qvxType, {"pbBrowse", "pbBrowseConvertor"}));
 }
 
-void TestQvxReaderForm::missingTranslationShowsSource()
+void TestReadQvx::missingTranslationShowsSource()
 {
     // The recorder translates nothing, like a catalogue without these texts.
     FormHarness::ContextRecorder recorder;
@@ -268,12 +256,13 @@ void TestQvxReaderForm::missingTranslationShowsSource()
     QVERIFY(recorder.contexts().contains(qvxForm));
 }
 
-void TestQvxReaderForm::spacerRows() const
+void TestReadQvx::spacerSizes_data()
 {
-    FileForms::spacerRow(qvxType, "scrollAreaWidgetContents",
-                         {"179x20 Expanding/Minimum", "20x224 Minimum/Expanding"});
-    FileForms::spacerRow(qvxType, "tab_2", {"20x256 Minimum/Expanding"});
+    addSpacerColumns();
+    addSpacers(qvxType, "scrollAreaWidgetContents",
+               {"179x20 Expanding/Minimum", "20x224 Minimum/Expanding"});
+    addSpacers(qvxType, "tab_2", {"20x256 Minimum/Expanding"});
 }
 
-QTEST_MAIN(TestQvxReaderForm)
-#include "tst_qvxreaderform.moc"
+QTEST_MAIN(TestReadQvx)
+#include "tst_readqvx.moc"
