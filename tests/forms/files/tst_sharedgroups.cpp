@@ -1,8 +1,6 @@
 // The groups that several file writer and reader forms share, the shared combo
 // lists and the translation step, across the Parquet, Tableau, QVX and SAS forms.
-#include "formchecks.h"
-#include "formharness.h"
-#include "groupfacts.h"
+#include "formtest.h"
 
 #include <actionitem.h>
 #include <updateclasswidget.h>
@@ -27,11 +25,8 @@ using namespace FormHarness;
 
 namespace {
 
-const QStringList dateFormats{"User-Specifed format:",         "System Date Format (short)",
-                              "System Date Format (long)",     "System Time Format (short)",
-                              "System Time Format (long)",     "System Date-Time Format (short)",
-                              "System Date-Time Format (long)"};
-const QStringList elapsedUnits{"second", "minute", "hour", "day", "week"};
+const QStringList dateFormats = SharedFacts::dateFormats();
+const QStringList elapsedUnits = SharedFacts::elapsedUnits();
 const QString keyStorageSigned = "Signed 32-Bit Integer (cannot store numbers greater the 2E9)";
 const QString keyStorage64 = "64-Bit Integer (can store all numbers but uses more space)";
 
@@ -75,12 +70,6 @@ private slots:
     void groupIsAlike();
     void listsAfterTwoTranslations_data();
     void listsAfterTwoTranslations();
-    void translationContext_data();
-    void translationContext();
-    void panelCombosStartAtFirstItem_data();
-    void panelCombosStartAtFirstItem();
-    void formSize_data();
-    void formSize();
     void typedSpinBoxValue_data();
     void typedSpinBoxValue();
     void layouts_data();
@@ -242,81 +231,6 @@ void SharedGroups::listsAfterTwoTranslations()
     QCOMPARE(box->currentIndex(), 0);
     QCOMPARE(box->currentText(), items.first());
     QVERIFY(!box->isEditable());
-}
-
-void SharedGroups::translationContext_data()
-{
-    QTest::addColumn<QString>("type");
-    QTest::addColumn<QString>("context");
-    QTest::addColumn<QString>("windowTitle");
-    QTest::newRow("Parquet reader") << "ReadParquet_teaser"
-                                    << "Interface_ActionReadParquet"
-                                    << "Interface_ActionReadParquet";
-    QTest::newRow("Parquet writer") << "writeParquet_teaser"
-                                    << "Interface_ActionWriteParquet"
-                                    << "Interface_ActionWriteParquet";
-    QTest::newRow("Tableau writer") << "writeTableau_teaser"
-                                    << "Interface_ActionWriteTableau"
-                                    << "Interface_ActionWriteTableau";
-    // The QVX form's title drops the "Class" that its name and context carry.
-    QTest::newRow("QVX writer") << "writeQVX_teaser"
-                                << "interface_actionWriteCSVClass"
-                                << "interface_actionWriteCSV";
-    QTest::newRow("SAS writer") << "writeSAS_teaser"
-                                << "Interface_ActionWriteSAS"
-                                << "Interface_ActionWriteSAS";
-}
-
-void SharedGroups::translationContext()
-{
-    QFETCH(QString, type);
-    QFETCH(QString, context);
-    QFETCH(QString, windowTitle);
-    ContextRecorder recorder;
-    const Built built = build(type);
-    QVERIFY(built.form);
-    // Qt's own widgets look up their texts under their class names.
-    QCOMPARE(formContexts(recorder), QStringList{context});
-    QCOMPARE(built.form->objectName(), context);
-    QCOMPARE(built.form->windowTitle(), windowTitle);
-}
-
-void SharedGroups::panelCombosStartAtFirstItem_data()
-{
-    QTest::addColumn<QString>("type");
-    for (const char* type : {"ReadParquet_teaser", "writeParquet_teaser", "writeTableau_teaser",
-                             "writeQVX_teaser", "writeSAS_teaser"})
-        QTest::newRow(type) << type;
-}
-
-void SharedGroups::panelCombosStartAtFirstItem()
-{
-    QFETCH(QString, type);
-    const Built built = build(type);
-    QVERIFY(built.form);
-    QVERIFY(!built.form->findChildren<QComboBox*>().isEmpty());
-    FORM_VERIFY(checkCombosAtFirstItem(built.form));
-}
-
-void SharedGroups::formSize_data()
-{
-    QTest::addColumn<QString>("form");
-    QTest::addColumn<QSize>("size");
-    QTest::newRow("Parquet reader") << "Interface_ActionReadParquet" << QSize(555, 213);
-    QTest::newRow("Parquet writer") << "Interface_ActionWriteParquet" << QSize(826, 191);
-    QTest::newRow("Tableau writer") << "Interface_ActionWriteTableau" << QSize(600, 539);
-    QTest::newRow("QVX writer") << "interface_actionWriteCSVClass" << QSize(548, 443);
-    QTest::newRow("SAS writer") << "Interface_ActionWriteSAS" << QSize(850, 295);
-}
-
-void SharedGroups::formSize()
-{
-    QFETCH(QString, form);
-    QFETCH(QSize, size);
-    const std::unique_ptr<QWidget> widget = buildForm(form, 1);
-    QVERIFY(widget);
-    QCOMPARE(widget->size(), size);
-    QCOMPARE(widget->objectName(), form);
 }
 
 void SharedGroups::typedSpinBoxValue_data()

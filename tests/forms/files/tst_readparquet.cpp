@@ -1,33 +1,36 @@
-// Parquet reader and writer forms, built through the plug-in.
-#include "formharness.h"
-#include "groupfacts.h"
+// The Parquet reader form.
+#include "formtest.h"
+#include "ui_interface_actionreadparquet.h"
 
 #include <actionitem.h>
 #include <updateclasswidget.h>
 
 #include <QAbstractItemView>
-#include <QCheckBox>
-#include <QSizePolicy>
 #include <QTabWidget>
 #include <QTest>
 
 using namespace FormHarness;
 
-class ParquetForms : public QObject {
+class TestReadParquet : public FormTest {
     Q_OBJECT
+
+public:
+    TestReadParquet()
+        : FormTest({underTest<Ui::Interface_ActionReadParquet>(
+              "ReadParquet_teaser", "Interface_ActionReadParquet", QSize(555, 213))})
+    {
+    }
+
+protected:
+    QVector<Fact> facts(const QString&) const override;
+
 private slots:
-    void readerFacts_data();
-    void readerFacts();
-    void readerColumnTable();
-    void writerFacts_data();
-    void writerFacts();
-    void writerStandardPageHasNoCheckBoxes();
+    void columnTable();
 };
 
-void ParquetForms::readerFacts_data()
+QVector<Fact> TestReadParquet::facts(const QString&) const
 {
-    addFactColumns();
-    addFacts({
+    return {
         {"Interface_ActionReadParquet", "", "windowTitle", "Interface_ActionReadParquet"},
         {"tabWidget", "QTabWidget", "tabs", QStringList{"Standard Parameters", "Column Selection"}},
         {"tabWidget", "QTabWidget", "pages", QStringList{"tab", "tab_2"}},
@@ -77,16 +80,10 @@ void ParquetForms::readerFacts_data()
         {"pbAddColumns", "QPushButton", "cell", "0,3,1,1"},
         {"pbRemoveColumns", "QPushButton", "cell", "0,4,1,1"},
         {"tableView", "MyTable", "cell", "1,0,1,5"},
-    });
+    };
 }
 
-void ParquetForms::readerFacts()
-{
-    const Built built = build("ReadParquet_teaser");
-    FORM_VERIFY(verifyFact(built.form));
-}
-
-void ParquetForms::readerColumnTable()
+void TestReadParquet::columnTable()
 {
     const Built built = build("ReadParquet_teaser");
     QVERIFY(built.form);
@@ -104,76 +101,5 @@ void ParquetForms::readerColumnTable()
     QVERIFY2(table->height() >= 50, qPrintable(QString::number(table->height())));
 }
 
-void ParquetForms::writerFacts_data()
-{
-    using namespace GroupFacts;
-    addFactColumns();
-    addFacts(join({
-        {
-            {"Interface_ActionWriteParquet", "", "windowTitle", "Interface_ActionWriteParquet"},
-            {"tabWidget", "QTabWidget", "tabs",
-             QStringList{"Standard Parameters", "Advanced Parameters"}},
-            {"tabWidget", "QTabWidget", "pages", QStringList{"tab", "tab_2"}},
-            {"tabWidget", "QTabWidget", "currentIndex", 0},
-            {"tabWidget", "QTabWidget", "minimumHeight", 160},
-        },
-        fileNameRow("Parquet FileName:", "tab"),
-        downloadRow("tab"),
-        {
-            {"label", "QLabel", "cell", "0,0,1,1"},
-            {"wWeb", "QWidget", "cell", "1,0,1,3"},
-            {"label_2", "QLabel", "text", "(Uncompressed) Page Size:"},
-            {"label_2", "QLabel", "cell", "2,0,1,1"},
-            {"sbPageSize", "QSpinBox", "minimum", 16},
-            {"sbPageSize", "QSpinBox", "maximum", 999999999},
-            {"sbPageSize", "QSpinBox", "value", 16},
-            {"sbPageSize", "QSpinBox", "suffix", ""},
-            {"sbPageSize", "QSpinBox", "layoutOrder",
-             QStringList{"sbPageSize", "label_4", "sbRowGroupSize", "label_5", "<spacer>"}},
-            {"label_4", "QLabel", "text", "KB          (Compressed) Row Group Size:"},
-            {"sbRowGroupSize", "QSpinBox", "minimum", 5},
-            {"sbRowGroupSize", "QSpinBox", "maximum", 999999999},
-            {"sbRowGroupSize", "QSpinBox", "value", 5},
-            {"sbRowGroupSize", "QSpinBox", "suffix", ""},
-            {"label_5", "QLabel", "text", "MB"},
-            {"label_3", "QLabel", "text", "Store Columns with the Key type as:  "},
-            {"label_3", "QLabel", "layoutOrder",
-             QStringList{"label_3", "cmbKeyStorage", "<spacer>"}},
-            {"cmbKeyStorage", "QComboBox", "currentText",
-             "Unsigned 32-Bit Integer (best option but Spark incompatible)"},
-            {"tab_2", "QWidget", "minimumWidth", 550},
-            {"cbCheckNameCollision", "QCheckBox", "cell", "0,0,1,1"},
-            {"cbCreateDir", "QCheckBox", "cell", "1,0,1,2"},
-            {"groupBox_2", "QGroupBox", "cell", "2,0,1,2"},
-            {"groupBox_4", "QGroupBox", "cell", "3,0,1,2"},
-            {"groupBox", "QGroupBox", "cell", "4,0,1,2"},
-        },
-        scrollArea("scrollArea", "tab_2", false),
-        writerCheckBoxes("check for column name collision", "scrollAreaWidgetContents"),
-        columnSelection("groupBox_2"),
-        rowSelection("groupBox_4"),
-        fileSplitting("groupBox", "Parquet"),
-    }));
-}
-
-void ParquetForms::writerFacts()
-{
-    const Built built = build("writeParquet_teaser");
-    FORM_VERIFY(verifyFact(built.form));
-}
-
-void ParquetForms::writerStandardPageHasNoCheckBoxes()
-{
-    const Built built = build("writeParquet_teaser");
-    QVERIFY(built.form);
-    auto* tabs = built.form->findChild<QTabWidget*>("tabWidget");
-    QVERIFY(tabs);
-    QVERIFY(tabs->widget(0)->findChildren<QCheckBox*>().isEmpty());
-    // Without its third row the splitting group has no advanced naming.
-    QVERIFY(!built.form->findChild<QWidget*>("cbAdvancedNames"));
-    QVERIFY(!built.form->findChild<QWidget*>("widgetAN"));
-    QCOMPARE(tabs->widget(1)->findChildren<QCheckBox*>().size(), 2);
-}
-
-QTEST_MAIN(ParquetForms)
-#include "tst_parquetforms.moc"
+QTEST_MAIN(TestReadParquet)
+#include "tst_readparquet.moc"

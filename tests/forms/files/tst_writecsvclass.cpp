@@ -1,6 +1,6 @@
 // QVX writer form, built through the plug-in.
-#include "formharness.h"
-#include "groupfacts.h"
+#include "formtest.h"
+#include "ui_interface_actionwritecsvclass.h"
 
 #include <actionitem.h>
 #include <updateclasswidget.h>
@@ -19,22 +19,30 @@ const QString white = FormHarness::whiteButtonStyle;
 
 } // namespace
 
-class QvxWriterForm : public QObject {
+class TestWriteCsvClass : public FormTest {
     Q_OBJECT
+
+public:
+    TestWriteCsvClass()
+        : FormTest({underTest<Ui::interface_actionWriteCSVClass>(
+              "writeQVX_teaser", "interface_actionWriteCSVClass", QSize(548, 443))})
+    {
+    }
+
+protected:
+    QVector<Fact> facts(const QString&) const override;
+
 private slots:
-    void facts_data();
-    void facts();
     void columnButtons_data();
     void columnButtons();
     void timesGroupsHaveNoCombos();
     void blockSizeDoesNotDependOnBlockCheckBox();
 };
 
-void QvxWriterForm::facts_data()
+QVector<Fact> TestWriteCsvClass::facts(const QString&) const
 {
-    using namespace GroupFacts;
-    addFactColumns();
-    addFacts(join({
+    using namespace SharedFacts;
+    return join({
         {
             {"interface_actionWriteCSVClass", "", "windowTitle", "interface_actionWriteCSV"},
             {"tabWidget", "QTabWidget", "tabs",
@@ -138,20 +146,16 @@ void QvxWriterForm::facts_data()
         scrollArea("scrollArea", "tab_2", true),
         fileNameRow("FileName:", "scrollAreaWidgetContents_2"),
         downloadRow("scrollAreaWidgetContents_2"),
-        writerCheckBoxes("Check for column name collision", "scrollAreaWidgetContents"),
+        writerCheckBoxes("Check for column name collision",
+                         "Create ouput directory if it does not exists",
+                         "scrollAreaWidgetContents"),
         columnSelection("groupBox_2"),
-        rowSelection("groupBox_4"),
+        rowSelection({"groupBox_4", "Row Selection", "Write", 4}),
         fileSplitting("groupBox_3", "QVX"),
-    }));
+    });
 }
 
-void QvxWriterForm::facts()
-{
-    const Built built = build("writeQVX_teaser");
-    FORM_VERIFY(verifyFact(built.form));
-}
-
-void QvxWriterForm::columnButtons_data()
+void TestWriteCsvClass::columnButtons_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("group");
@@ -177,7 +181,7 @@ void QvxWriterForm::columnButtons_data()
                                   << "groupBox_3";
 }
 
-void QvxWriterForm::columnButtons()
+void TestWriteCsvClass::columnButtons()
 {
     QFETCH(QString, button);
     QFETCH(QString, group);
@@ -189,7 +193,7 @@ void QvxWriterForm::columnButtons()
     }
 }
 
-void QvxWriterForm::timesGroupsHaveNoCombos()
+void TestWriteCsvClass::timesGroupsHaveNoCombos()
 {
     const Built built = build("writeQVX_teaser");
     QVERIFY(built.form);
@@ -202,7 +206,7 @@ void QvxWriterForm::timesGroupsHaveNoCombos()
     QCOMPARE(built.form->findChildren<QComboBox*>().size(), 4);
 }
 
-void QvxWriterForm::blockSizeDoesNotDependOnBlockCheckBox()
+void TestWriteCsvClass::blockSizeDoesNotDependOnBlockCheckBox()
 {
     const Built built = build("writeQVX_teaser");
     QVERIFY(built.form);
@@ -219,5 +223,5 @@ void QvxWriterForm::blockSizeDoesNotDependOnBlockCheckBox()
     QCOMPARE(size->value(), 1);
 }
 
-QTEST_MAIN(QvxWriterForm)
-#include "tst_qvxwriterform.moc"
+QTEST_MAIN(TestWriteCsvClass)
+#include "tst_writecsvclass.moc"

@@ -1,6 +1,6 @@
 // Tableau extract writer form, built through the plug-in.
-#include "formharness.h"
-#include "groupfacts.h"
+#include "formtest.h"
+#include "ui_interface_actionwritetableau.h"
 
 #include <actionitem.h>
 #include <updateclasswidget.h>
@@ -17,19 +17,27 @@ const QString white = FormHarness::whiteButtonStyle;
 
 } // namespace
 
-class TableauForm : public QObject {
+class TestWriteTableau : public FormTest {
     Q_OBJECT
+
+public:
+    TestWriteTableau()
+        : FormTest({underTest<Ui::Interface_ActionWriteTableau>(
+              "writeTableau_teaser", "Interface_ActionWriteTableau", QSize(600, 539))})
+    {
+    }
+
+protected:
+    QVector<Fact> facts(const QString&) const override;
+
 private slots:
-    void facts_data();
-    void facts();
     void spatialExampleShowsAngleBrackets();
 };
 
-void TableauForm::facts_data()
+QVector<Fact> TestWriteTableau::facts(const QString&) const
 {
-    using namespace GroupFacts;
-    addFactColumns();
-    addFacts(join({
+    using namespace SharedFacts;
+    return join({
         {
             {"Interface_ActionWriteTableau", "", "windowTitle", "Interface_ActionWriteTableau"},
             {"tabWidget", "QTabWidget", "tabs",
@@ -95,19 +103,15 @@ void TableauForm::facts_data()
         scrollArea("scrollArea_2", "tab", true),
         scrollArea("scrollArea", "tab_2", true),
         fileNameRow("FileName:", "scrollAreaWidgetContents_2"),
-        writerCheckBoxes("Check for column name collision", "scrollAreaWidgetContents"),
+        writerCheckBoxes("Check for column name collision",
+                         "Create ouput directory if it does not exists",
+                         "scrollAreaWidgetContents"),
         columnSelection("groupBoxColumnSelection"),
-        rowSelection("groupBox_4"),
-    }));
+        rowSelection({"groupBox_4", "Row Selection", "Write", 4}),
+    });
 }
 
-void TableauForm::facts()
-{
-    const Built built = build("writeTableau_teaser");
-    FORM_VERIFY(verifyFact(built.form));
-}
-
-void TableauForm::spatialExampleShowsAngleBrackets()
+void TestWriteTableau::spatialExampleShowsAngleBrackets()
 {
     const Built built = build("writeTableau_teaser");
     QVERIFY(built.form);
@@ -119,5 +123,5 @@ void TableauForm::spatialExampleShowsAngleBrackets()
     QVERIFY(plain);
 }
 
-QTEST_MAIN(TableauForm)
-#include "tst_tableauform.moc"
+QTEST_MAIN(TestWriteTableau)
+#include "tst_writetableau.moc"

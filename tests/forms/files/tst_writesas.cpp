@@ -1,7 +1,7 @@
 // SAS file writer form, built through the plug-in.
 #include "formchecks.h"
-#include "formharness.h"
-#include "groupfacts.h"
+#include "formtest.h"
+#include "ui_interface_actionwritesas.h"
 
 #include <actionitem.h>
 #include <updateclasswidget.h>
@@ -21,21 +21,29 @@ const QString white = FormHarness::whiteButtonStyle;
 
 } // namespace
 
-class SasWriterForm : public QObject {
+class TestWriteSas : public FormTest {
     Q_OBJECT
+
+public:
+    TestWriteSas()
+        : FormTest({underTest<Ui::Interface_ActionWriteSAS>(
+              "writeSAS_teaser", "Interface_ActionWriteSAS", QSize(850, 295))})
+    {
+    }
+
+protected:
+    QVector<Fact> facts(const QString&) const override;
+
 private slots:
-    void facts_data();
-    void facts();
     void noStringChoiceAtSetUp();
     void securityFactorF1Steps();
     void noToolTips();
 };
 
-void SasWriterForm::facts_data()
+QVector<Fact> TestWriteSas::facts(const QString&) const
 {
-    using namespace GroupFacts;
-    addFactColumns();
-    addFacts(join({
+    using namespace SharedFacts;
+    return join({
         {
             {"Interface_ActionWriteSAS", "", "windowTitle", "Interface_ActionWriteSAS"},
             {"tabWidget", "QTabWidget", "tabs",
@@ -126,19 +134,15 @@ void SasWriterForm::facts_data()
         fileNameRow("FileName:", "tab"),
         downloadRow("tab"),
         scrollArea("scrollArea", "tab_2", false),
-        writerCheckBoxes("check for column name collision", "scrollAreaWidgetContents"),
+        writerCheckBoxes("check for column name collision",
+                         "Create ouput directory if it does not exists",
+                         "scrollAreaWidgetContents"),
         columnSelection("groupBox_2"),
-        rowSelection("groupBox_4"),
-    }));
+        rowSelection({"groupBox_4", "Row Selection", "Write", 4}),
+    });
 }
 
-void SasWriterForm::facts()
-{
-    const Built built = build("writeSAS_teaser");
-    FORM_VERIFY(verifyFact(built.form));
-}
-
-void SasWriterForm::noStringChoiceAtSetUp()
+void TestWriteSas::noStringChoiceAtSetUp()
 {
     const Built built = build("writeSAS_teaser");
     QVERIFY(built.form);
@@ -152,7 +156,7 @@ void SasWriterForm::noStringChoiceAtSetUp()
     QVERIFY(built.form->findChild<QAbstractButton*>("rbFloat53")->isChecked());
 }
 
-void SasWriterForm::securityFactorF1Steps()
+void TestWriteSas::securityFactorF1Steps()
 {
     const Built built = build("writeSAS_teaser");
     QVERIFY(built.form);
@@ -171,12 +175,12 @@ void SasWriterForm::securityFactorF1Steps()
     QCOMPARE(f1->text(), QStringLiteral("0.00"));
 }
 
-void SasWriterForm::noToolTips()
+void TestWriteSas::noToolTips()
 {
     const Built built = build("writeSAS_teaser");
     QVERIFY(built.form);
     FORM_VERIFY(FormHarness::checkNoToolTips(built.form));
 }
 
-QTEST_MAIN(SasWriterForm)
-#include "tst_saswriterform.moc"
+QTEST_MAIN(TestWriteSas)
+#include "tst_writesas.moc"
