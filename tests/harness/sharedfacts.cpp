@@ -539,4 +539,92 @@ QVector<Fact> errorManagement(const ErrorManagement& g)
     };
 }
 
+// ---- Shapes of the XML and JSON writers
+
+using FormHarness::Shape;
+
+QVector<Shape> fileNameAndModeShapes(const QString& group, int topMargin)
+{
+    return {
+        {group, "layout", QStringLiteral("vspacing=3 top=%1 bottom=3").arg(topMargin)},
+        {group, "grid", "0,0,1,2"},
+        {"label", "grid", "0,0,1,1"},
+        {"leFilename", "grid", "0,1,1,1"},
+        {"pbBrowse", "grid", "0,2,1,1"},
+        {"label_7", "grid", "1,0,1,1"},
+        {"cmbDatabaseMode", "grid", "1,1,1,2"},
+        {"wWeb", "grid", "2,0,1,3"},
+        {"wWeb", "layout", "vspacing=6 top=0 bottom=0"},
+        {"label", "policy", "Fixed Preferred 0 0"},
+        {"label_7", "policy", "Fixed Preferred 0 0"},
+    };
+}
+
+QVector<Shape> rowSelectionShapes()
+{
+    return {
+        {"groupBox_4", "layout", "vspacing=2 top=3 bottom=3"},
+        {"rbWriteAllRows", "grid", "0,0,1,4"},
+        {"rbWriteSelectedRows", "grid", "1,0,1,1"},
+        {"pbTestVar", "grid", "1,1,1,1"},
+        {"lblEqualTo", "grid", "1,2,1,1"},
+        {"leEqualValue", "grid", "1,3,1,1"},
+    };
+}
+
+QVector<Shape> outputFormatComboShapes(int firstRow)
+{
+    const QString first = QString::number(firstRow);
+    const QString second = QString::number(firstRow + 1);
+    return {
+        {"groupBox", "layout", "vspacing=3 top=3 bottom=3"},
+        {"label_8", "grid", first + ",0,1,1"},
+        {"cmbNullString", "grid", first + ",1,1,1"},
+        {"label_6", "grid", first + ",2,1,1"},
+        {"cbFloatToString", "grid", first + ",3,1,1"},
+        {"label_9", "grid", second + ",0,1,1"},
+        {"cmbNullNumber", "grid", second + ",1,1,1"},
+        {"label_5", "grid", second + ",2,1,1"},
+        {"cmbNaN", "grid", second + ",3,1,1"},
+        {"label_6", "policy", "Fixed Preferred 0 0"},
+    };
+}
+
+QVector<Shape> levelPageShapes()
+{
+    return {
+        {"tab_2", "layout", "vspacing=3 top=3 bottom=0"},
+        {"in:label_2", "grid", "0,0,1,2"},
+        {"in:label_4", "grid", "1,0,1,2"},
+        {"pbUp", "grid", "2,0,1,1"},
+        {"tableView", "grid", "2,1,2,1"},
+        {"pbDown", "grid", "3,0,1,1"},
+        {"in:pbSuffix", "grid", "4,0,1,2"},
+        {"pbPrefix", "policy", "Expanding Fixed 0 0"},
+        {"pbSuffix", "policy", "Expanding Fixed 0 0"},
+        {"pbUp", "policy", "Preferred Expanding 0 0"},
+        {"pbDown", "policy", "Preferred Expanding 0 0"},
+        {"tableView", "policy", "Expanding Expanding 0 0"},
+    };
+}
+
+QVector<Shape> writerPageShapes(const QString& form)
+{
+    return {
+        {form, "layout", "vspacing=6 top=0 bottom=0"},
+        {"tab", "layout", "vspacing=6 top=0 bottom=0"},
+        {"scrollAreaWidgetContents", "layout", "vspacing=3 top=3 bottom=0"},
+        {"scrollAreaWidgetContents", "lastItem", "vspacer@5,0,1,2"},
+        {"groupBox_4", "grid", "2,0,1,2"},
+        {"groupBox", "grid", "3,0,1,2"},
+    };
+}
+
+QVector<Shape> writerShapes(const QString& form, const QString& fileGroup, int fileGroupTopMargin,
+                            int firstComboRow)
+{
+    return writerPageShapes(form) + fileNameAndModeShapes(fileGroup, fileGroupTopMargin) +
+           rowSelectionShapes() + outputFormatComboShapes(firstComboRow) + levelPageShapes();
+}
+
 } // namespace SharedFacts

@@ -1,10 +1,7 @@
 // The JSON writer's panel: its widgets and texts, layouts, link captions, radio
 // sets, start state and translation step.
-#include "formharness.h"
-#include "sharedgroups.h"
+#include "formtest.h"
 #include "ui_interface_actionwritejson.h"
-#include "writerformtest.h"
-#include "writerlists.h"
 
 #include <QComboBox>
 #include <QKeySequence>
@@ -15,19 +12,25 @@
 #include <actionitem.h>
 #include <updateclasswidget.h>
 
-using FormHarness::Fact;
-using WriterChecks::Shape;
-using namespace WriterLists;
+using namespace FormHarness;
+using namespace SharedFacts;
 
-class TestWriteJsonForm : public WriterFormTest {
+class TestWriteJson : public FormTest {
     Q_OBJECT
 
 public:
-    TestWriteJsonForm() : WriterFormTest(QStringLiteral("writeJSON_teaser")) {}
+    TestWriteJson()
+        : FormTest({underTest<Ui::Interface_ActionWriteJSON>(
+              "writeJSON_teaser", "Interface_ActionWriteJSON", QSize(710, 613))})
+    {
+    }
+
+protected:
+    QVector<Fact> facts(const QString&) const override;
 
 private slots:
-    void facts_data();
     void shapes_data();
+    void shapes() { FORM_VERIFY(verifyShape(form())); }
     void openCaptions();
     void clicksChangeNothing();
     void radioSets();
@@ -36,26 +39,28 @@ private slots:
     void cannotBeNarrowerThanMinimum();
     void textsKeepBackslashAndAmpersand();
     void translationStepRunTwice();
-    void textsUseTheFormContext();
 };
 
-void TestWriteJsonForm::facts_data()
+QVector<Fact> TestWriteJson::facts(const QString&) const
 {
-    FormHarness::addFactColumns();
+    QVector<Fact> f;
     const QString style = columnSelectorStyle();
-    FormHarness::addFacts({
+    f += QVector<Fact>({
         {"Interface_ActionWriteJSON", "", "windowTitle", "Interface_ActionWriteJSON"},
         {"Interface_ActionWriteJSON", "", "minimumSize", QSize(530, 0)},
     });
-    FormHarness::addFacts(SharedGroups::pages());
-    FormHarness::addFacts(SharedGroups::fileNameAndMode("groupBox_2", "Open File in JSONView"));
+    f += QVector<Fact>(writerPages());
+    f += QVector<Fact>(fileNameAndModeGroup("groupBox_2", "Open File in JSONView"));
     // This form writes "output" where the XML form writes "ouput".
-    FormHarness::addFacts(
-        SharedGroups::checkBoxRow("Create output directory if it does not exists"));
-    FormHarness::addFacts(SharedGroups::rowSelection());
+    f += QVector<Fact>(writerCheckBoxes("check for column name collision",
+                                        "Create output directory if it does not exists",
+                                        "scrollAreaWidgetContents") +
+                       QVector<Fact>{{"cbCheckNameCollision", "QCheckBox", "cell", "1,0,1,1"},
+                                     {"cbCreateDir", "QCheckBox", "cell", "1,1,1,1"}});
+    f += QVector<Fact>(writerRowSelection());
     // Every combo here is 80 wide; three check boxes of its own, no "comma" box.
-    FormHarness::addFacts(SharedGroups::outputFormatCombos(80));
-    FormHarness::addFacts({
+    f += QVector<Fact>(outputFormatCombos(80));
+    f += QVector<Fact>({
         {"cbReplaceLF", "QCheckBox", "text",
          "Replace all carriage returns with the 2 characters \"\\n\""},
         {"cbReplaceLF", "QCheckBox", "checked", false},
@@ -77,9 +82,9 @@ void TestWriteJsonForm::facts_data()
         {"cbAdvancedNames", "QCheckBox", "checked", false},
         {"cbAdvancedNames", "QCheckBox", "parent", "widgetAN"},
     });
-    FormHarness::addFacts(SharedGroups::levelPage("Repeat ("));
+    f += QVector<Fact>(levelPage("Repeat ("));
     // Label and check box read as one sentence, before the spacer and the buttons.
-    FormHarness::addFacts({
+    f += QVector<Fact>({
         {"cbCommaSeparated", "QCheckBox", "text",
          "each iteration is separated by a comma \",\"  ):"},
         {"cbCommaSeparated", "QCheckBox", "checked", false},
@@ -87,14 +92,14 @@ void TestWriteJsonForm::facts_data()
         {"label_4", "QLabel", "layoutOrder",
          QStringList{"label_4", "cbCommaSeparated", "<spacer>", "pbAdd", "pbDelete"}},
     });
+    return f;
 }
 
-void TestWriteJsonForm::shapes_data()
+void TestWriteJson::shapes_data()
 {
-    WriterChecks::addShapeColumns();
-    WriterChecks::addShapes(
-        SharedGroups::sharedShapes("Interface_ActionWriteJSON", "groupBox_2", 5, 3));
-    WriterChecks::addShapes({
+    addShapeColumns();
+    addShapes(writerShapes("Interface_ActionWriteJSON", "groupBox_2", 5, 3));
+    addShapes({
         {"cbReplaceLF", "grid", "0,0,1,4"},
         {"cbAlways", "grid", "1,0,1,4"},
         {"cbBoolIsSpecial", "grid", "2,0,1,4"},
@@ -108,22 +113,21 @@ void TestWriteJsonForm::shapes_data()
     });
 }
 
-void TestWriteJsonForm::openCaptions()
+void TestWriteJson::openCaptions()
 {
-    auto* open = m_built.form->findChild<QLabel*>(QStringLiteral("lblOpen"));
+    auto* open = form()->findChild<QLabel*>(QStringLiteral("lblOpen"));
     FORM_VERIFY(FormHarness::checkLinks(open, {"#1", "#2", "#3"},
                                         {"Open File", "Open File in JSONView", "Open Directory"}));
     QCOMPARE(open->alignment(), Qt::AlignRight | Qt::AlignVCenter);
-    FORM_VERIFY(
-        FormHarness::checkLinks(m_built.form->findChild<QLabel*>(QStringLiteral("lblDownload")),
-                                {"#1"}, {"Download File"}));
+    FORM_VERIFY(FormHarness::checkLinks(form()->findChild<QLabel*>(QStringLiteral("lblDownload")),
+                                        {"#1"}, {"Download File"}));
     // The check box of the last splitting row is indented by 20 pixels.
-    auto* indented = m_built.form->findChild<QWidget*>(QStringLiteral("widgetAN"));
+    auto* indented = form()->findChild<QWidget*>(QStringLiteral("widgetAN"));
     QVERIFY(indented && indented->layout());
     QCOMPARE(indented->layout()->contentsMargins(), QMargins(20, 0, 0, 0));
 }
 
-void TestWriteJsonForm::clicksChangeNothing()
+void TestWriteJson::clicksChangeNothing()
 {
     FORM_VERIFY(FormHarness::checkClicksChangeNothing(
         QStringLiteral("writeJSON_teaser"),
@@ -132,7 +136,7 @@ void TestWriteJsonForm::clicksChangeNothing()
         {{"lblOpen", {"#1", "#2", "#3"}}, {"lblDownload", {"#1"}}}));
 }
 
-void TestWriteJsonForm::radioSets()
+void TestWriteJson::radioSets()
 {
     FormHarness::Built built = FormHarness::build(QStringLiteral("writeJSON_teaser"));
     QVERIFY(built.form);
@@ -140,7 +144,7 @@ void TestWriteJsonForm::radioSets()
                                                          {"rbSplitOnVariable", "rbOneFile"}}));
 }
 
-void TestWriteJsonForm::splittingSetsNoDependency()
+void TestWriteJson::splittingSetsNoDependency()
 {
     FormHarness::Built built = FormHarness::build(QStringLiteral("writeJSON_teaser"));
     QVERIFY(built.panel);
@@ -160,9 +164,9 @@ void TestWriteJsonForm::splittingSetsNoDependency()
     }
 }
 
-void TestWriteJsonForm::startState()
+void TestWriteJson::startState()
 {
-    QWidget* form = m_built.form;
+    QWidget* form = this->form();
     FORM_VERIFY(FormHarness::checkCombosAtFirstItem(form));
     auto* table = form->findChild<QTableView*>(QStringLiteral("tableView"));
     QVERIFY(table);
@@ -175,7 +179,7 @@ void TestWriteJsonForm::startState()
     }
 }
 
-void TestWriteJsonForm::cannotBeNarrowerThanMinimum()
+void TestWriteJson::cannotBeNarrowerThanMinimum()
 {
     Ui::Interface_ActionWriteJSON ui;
     QWidget w;
@@ -185,40 +189,30 @@ void TestWriteJsonForm::cannotBeNarrowerThanMinimum()
     QCOMPARE(w.width(), 530);
 }
 
-void TestWriteJsonForm::textsKeepBackslashAndAmpersand()
+void TestWriteJson::textsKeepBackslashAndAmpersand()
 {
-    auto* replace = m_built.form->findChild<QCheckBox*>(QStringLiteral("cbReplaceLF"));
-    auto* always = m_built.form->findChild<QCheckBox*>(QStringLiteral("cbAlways"));
+    auto* replace = form()->findChild<QCheckBox*>(QStringLiteral("cbReplaceLF"));
+    auto* always = form()->findChild<QCheckBox*>(QStringLiteral("cbAlways"));
     QVERIFY(replace && always);
     QVERIFY(!replace->text().contains(QLatin1Char('\n')));
     QVERIFY(replace->text().endsWith(QLatin1String("\"\\n\"")));
     QVERIFY(QKeySequence::mnemonic(always->text()).isEmpty());
 }
 
-void TestWriteJsonForm::translationStepRunTwice()
+void TestWriteJson::translationStepRunTwice()
 {
     FormHarness::Direct<Ui::Interface_ActionWriteJSON> built(2);
     const Ui::Interface_ActionWriteJSON& ui = built.ui;
-    FORM_VERIFY(WriterChecks::checkRetranslated(
-        &built.widget, QStringLiteral("Interface_ActionWriteJSON"), QSize(710, 613),
-        {{"cmbDatabaseMode", writingModes()},
-         {"cmbNullString", nullOutput()},
-         {"cbFloatToString", floatFormats()},
-         {"cmbNaN", nanOutput()},
-         {"cmbNullNumber", numericNullOutput()}}));
+    FORM_VERIFY(checkRetranslated(&built.widget, QStringLiteral("Interface_ActionWriteJSON"),
+                                  QSize(710, 613),
+                                  {{"cmbDatabaseMode", writingModes()},
+                                   {"cmbNullString", nullOutput()},
+                                   {"cbFloatToString", floatFormats()},
+                                   {"cmbNaN", nanOutput()},
+                                   {"cmbNullNumber", numericNullOutput()}}));
     QCOMPARE(ui.cbCommaSeparated->text(),
              QStringLiteral("each iteration is separated by a comma \",\"  ):"));
 }
 
-void TestWriteJsonForm::textsUseTheFormContext()
-{
-    QCOMPARE(FormHarness::formContexts([] {
-                 Ui::Interface_ActionWriteJSON ui;
-                 QWidget w;
-                 ui.setupUi(&w);
-             }),
-             QStringList{"Interface_ActionWriteJSON"});
-}
-
-QTEST_MAIN(TestWriteJsonForm)
-#include "tst_writejsonform.moc"
+QTEST_MAIN(TestWriteJson)
+#include "tst_writejson.moc"

@@ -1,10 +1,7 @@
 // The spreadsheet writer's panel: its widgets and texts, layouts, link captions,
 // radio sets, the disabled null-value row, start state and translation step.
-#include "formharness.h"
-#include "sharedgroups.h"
+#include "formtest.h"
 #include "ui_interface_actionwriteexcel.h"
-#include "writerformtest.h"
-#include "writerlists.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -15,9 +12,8 @@
 #include <actionitem.h>
 #include <updateclasswidget.h>
 
-using FormHarness::Fact;
-using WriterChecks::Shape;
-using namespace WriterLists;
+using namespace FormHarness;
+using namespace SharedFacts;
 
 namespace {
 
@@ -32,15 +28,22 @@ QStringList excelModes()
 
 } // namespace
 
-class TestWriteExcelForm : public WriterFormTest {
+class TestWriteExcel : public FormTest {
     Q_OBJECT
 
 public:
-    TestWriteExcelForm() : WriterFormTest(QStringLiteral("writeExcel_teaser")) {}
+    TestWriteExcel()
+        : FormTest({underTest<Ui::Interface_ActionWriteExcel>(
+              "writeExcel_teaser", "Interface_ActionWriteExcel", QSize(758, 582))})
+    {
+    }
+
+protected:
+    QVector<Fact> facts(const QString&) const override;
 
 private slots:
-    void facts_data();
     void shapes_data();
+    void shapes() { FORM_VERIFY(verifyShape(form())); }
     void rowsWithoutMargins();
     void linkTargets_data();
     void linkTargets();
@@ -50,14 +53,13 @@ private slots:
     void nullValueRowTakesNoInput();
     void startState();
     void translationStepRunTwice();
-    void textsUseTheFormContext();
 };
 
-void TestWriteExcelForm::facts_data()
+QVector<Fact> TestWriteExcel::facts(const QString&) const
 {
-    FormHarness::addFactColumns();
+    QVector<Fact> f;
     const QString style = columnSelectorStyle();
-    FormHarness::addFacts({
+    f += QVector<Fact>({
         {"Interface_ActionWriteExcel", "", "windowTitle", "Interface_ActionWriteExcel"},
         {"Interface_ActionWriteExcel", "", "minimumWidth", 480},
         {"tabWidget", "QTabWidget", "tabs",
@@ -93,10 +95,10 @@ void TestWriteExcelForm::facts_data()
         {"pbBrowseDestination", "QPushButton", "text", "Browse"},
         {"pbBrowseDestination", "QPushButton", "maximumWidth", 100},
         {"lblOpen", "QLabel", "text",
-         "<html>" + caption(1, "Open File") + " - " + caption(3, "Open Directory")},
+         "<html>" + linkCaption(1, "Open File") + " - " + linkCaption(3, "Open Directory")},
         {"lblOpen2", "QLabel", "text",
-         "<html>" + caption(1, "Open Source") + " - " + caption(2, "Open Destination") + " - " +
-             caption(3, "Source Dir") + " - " + caption(4, "Dest. Dir")},
+         "<html>" + linkCaption(1, "Open Source") + " - " + linkCaption(2, "Open Destination") +
+             " - " + linkCaption(3, "Source Dir") + " - " + linkCaption(4, "Dest. Dir")},
         {"cbColNameOnFirstLine", "QCheckBox", "text",
          "The first line of the file contains column names"},
         {"cbColNameOnFirstLine", "QCheckBox", "checked", true},
@@ -106,7 +108,7 @@ void TestWriteExcelForm::facts_data()
          QStringList{"cbColNameOnFirstLine", "<spacer>", "lblDownload"}},
         {"lblOpen", "QLabel", "layoutName", "horizontalLayout_4"},
         {"lblOpen", "QLabel", "layoutOrder", QStringList{"<spacer>", "lblOpen", "lblOpen2"}},
-        {"lblDownload", "QLabel", "text", "<html>" + caption(1, "Download File")},
+        {"lblDownload", "QLabel", "text", "<html>" + linkCaption(1, "Download File")},
         {"lblDownload", "QLabel", "parent", "wWeb"},
         {"groupBoxRow", "QGroupBox", "title", "Select Row"},
         {"label_7", "QLabel", "text",
@@ -191,13 +193,14 @@ void TestWriteExcelForm::facts_data()
         {"cbFloatToString", "QComboBox", "parent", "groupBox"},
     });
     // The Row selection group, as in the other writers.
-    FormHarness::addFacts(SharedGroups::rowSelection());
+    f += QVector<Fact>(writerRowSelection());
+    return f;
 }
 
-void TestWriteExcelForm::shapes_data()
+void TestWriteExcel::shapes_data()
 {
-    WriterChecks::addShapeColumns();
-    WriterChecks::addShapes({
+    addShapeColumns();
+    addShapes({
         // Layouts: spacing, top and bottom margin ("d": the style's default margin).
         {"Interface_ActionWriteExcel", "layout", "vspacing=6 top=0 bottom=0"},
         {"tab", "layout", "vspacing=6 top=0 bottom=0"},
@@ -268,22 +271,22 @@ void TestWriteExcelForm::shapes_data()
         {"pbDateColumns", "policy", "Expanding Fixed 2 0"},
         {"leNullVal", "policy", "Expanding Fixed 3 0"},
     });
-    WriterChecks::addShapes(SharedGroups::rowSelectionShapes());
+    addShapes(rowSelectionShapes());
 }
 
-void TestWriteExcelForm::rowsWithoutMargins()
+void TestWriteExcel::rowsWithoutMargins()
 {
     for (const char* name : {"widgetDestination", "widget_21", "wWeb"}) {
-        QWidget* w = m_built.form->findChild<QWidget*>(QLatin1String(name));
+        QWidget* w = form()->findChild<QWidget*>(QLatin1String(name));
         QVERIFY2(w && w->layout(), name);
         QCOMPARE(w->layout()->contentsMargins(), QMargins());
     }
-    auto* web = m_built.form->findChild<QWidget*>(QStringLiteral("wWeb"))->layout();
+    auto* web = form()->findChild<QWidget*>(QStringLiteral("wWeb"))->layout();
     QCOMPARE(web->itemAt(1)->spacerItem()->sizeHint(), QSize(58, 31));
     QVERIFY(web->itemAt(1)->spacerItem()->expandingDirections() & Qt::Horizontal);
 }
 
-void TestWriteExcelForm::linkTargets_data()
+void TestWriteExcel::linkTargets_data()
 {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QStringList>("targets");
@@ -298,13 +301,13 @@ void TestWriteExcelForm::linkTargets_data()
                               << false;
 }
 
-void TestWriteExcelForm::linkTargets()
+void TestWriteExcel::linkTargets()
 {
     QFETCH(QString, label);
     QFETCH(QStringList, targets);
     QFETCH(QStringList, captions);
     QFETCH(bool, alignedRight);
-    auto* l = m_built.form->findChild<QLabel*>(label);
+    auto* l = form()->findChild<QLabel*>(label);
     FORM_VERIFY(FormHarness::checkLinks(l, targets, captions));
     if (alignedRight)
         QCOMPARE(l->alignment(), Qt::AlignRight | Qt::AlignVCenter);
@@ -312,7 +315,7 @@ void TestWriteExcelForm::linkTargets()
         QVERIFY(l->alignment() & Qt::AlignLeft);
 }
 
-void TestWriteExcelForm::clicksChangeNothing()
+void TestWriteExcel::clicksChangeNothing()
 {
     FORM_VERIFY(FormHarness::checkClicksChangeNothing(QStringLiteral("writeExcel_teaser"),
                                                       {"pbBrowseSource", "pbBrowseDestination",
@@ -323,7 +326,7 @@ void TestWriteExcelForm::clicksChangeNothing()
                                                        {"lblDownload", {"#1"}}}));
 }
 
-void TestWriteExcelForm::radioSets()
+void TestWriteExcel::radioSets()
 {
     FormHarness::Built built = FormHarness::build(QStringLiteral("writeExcel_teaser"));
     QVERIFY(built.form);
@@ -333,7 +336,7 @@ void TestWriteExcelForm::radioSets()
                                              {"rbWriteSelectedRows", "rbWriteAllRows"}}));
 }
 
-void TestWriteExcelForm::modeChoiceChangesNothing()
+void TestWriteExcel::modeChoiceChangesNothing()
 {
     FormHarness::Built built = FormHarness::build(QStringLiteral("writeExcel_teaser"));
     QVERIFY(built.form);
@@ -352,7 +355,7 @@ void TestWriteExcelForm::modeChoiceChangesNothing()
     }
 }
 
-void TestWriteExcelForm::nullValueRowTakesNoInput()
+void TestWriteExcel::nullValueRowTakesNoInput()
 {
     FormHarness::Built built = FormHarness::build(QStringLiteral("writeExcel_teaser"));
     QVERIFY(built.panel);
@@ -379,41 +382,31 @@ void TestWriteExcelForm::nullValueRowTakesNoInput()
     }
 }
 
-void TestWriteExcelForm::startState()
+void TestWriteExcel::startState()
 {
-    FORM_VERIFY(FormHarness::checkCombosAtFirstItem(m_built.form));
+    FORM_VERIFY(FormHarness::checkCombosAtFirstItem(form()));
     const QStringList ticked{"cbColNameOnFirstLine", "cbCheckNameCollision", "cbNoNans"};
-    for (QCheckBox* box : m_built.form->findChildren<QCheckBox*>())
+    for (QCheckBox* box : form()->findChildren<QCheckBox*>())
         QCOMPARE(box->isChecked(), ticked.contains(box->objectName()));
-    for (QLineEdit* edit : m_built.form->findChildren<QLineEdit*>())
+    for (QLineEdit* edit : form()->findChildren<QLineEdit*>())
         QVERIFY2(edit->text().isEmpty(), qPrintable(edit->objectName()));
-    FORM_VERIFY(FormHarness::checkNoToolTips(m_built.form));
+    FORM_VERIFY(FormHarness::checkNoToolTips(form()));
 }
 
-void TestWriteExcelForm::translationStepRunTwice()
+void TestWriteExcel::translationStepRunTwice()
 {
     FormHarness::Direct<Ui::Interface_ActionWriteExcel> built(2);
     const Ui::Interface_ActionWriteExcel& ui = built.ui;
-    FORM_VERIFY(WriterChecks::checkRetranslated(
-        &built.widget, QStringLiteral("Interface_ActionWriteExcel"), QSize(758, 582),
-        {{"cmbMode", excelModes()},
-         {"cbDateFormat", dateFormats()},
-         {"cbFloatToString", floatFormats()},
-         {"cmbDFExcel", QStringList()},
-         {"cmbSheetName", QStringList()}}));
+    FORM_VERIFY(checkRetranslated(&built.widget, QStringLiteral("Interface_ActionWriteExcel"),
+                                  QSize(758, 582),
+                                  {{"cmbMode", excelModes()},
+                                   {"cbDateFormat", dateFormats()},
+                                   {"cbFloatToString", floatFormats()},
+                                   {"cmbDFExcel", QStringList()},
+                                   {"cmbSheetName", QStringList()}}));
     QCOMPARE(ui.lblOpen->text(),
-             "<html>" + caption(1, "Open File") + " - " + caption(3, "Open Directory"));
+             "<html>" + linkCaption(1, "Open File") + " - " + linkCaption(3, "Open Directory"));
 }
 
-void TestWriteExcelForm::textsUseTheFormContext()
-{
-    QCOMPARE(FormHarness::formContexts([] {
-                 Ui::Interface_ActionWriteExcel ui;
-                 QWidget w;
-                 ui.setupUi(&w);
-             }),
-             QStringList{"Interface_ActionWriteExcel"});
-}
-
-QTEST_MAIN(TestWriteExcelForm)
-#include "tst_writeexcelform.moc"
+QTEST_MAIN(TestWriteExcel)
+#include "tst_writeexcel.moc"

@@ -1,10 +1,7 @@
 // The XML writer's panel: its widgets and texts, layouts, link captions, radio
 // set, start state and translation step.
-#include "formharness.h"
-#include "sharedgroups.h"
+#include "formtest.h"
 #include "ui_interface_actionwritexml.h"
-#include "writerformtest.h"
-#include "writerlists.h"
 
 #include <QComboBox>
 #include <QKeySequence>
@@ -17,19 +14,25 @@
 #include <actionitem.h>
 #include <updateclasswidget.h>
 
-using FormHarness::Fact;
-using WriterChecks::Shape;
-using namespace WriterLists;
+using namespace FormHarness;
+using namespace SharedFacts;
 
-class TestWriteXmlForm : public WriterFormTest {
+class TestWriteXml : public FormTest {
     Q_OBJECT
 
 public:
-    TestWriteXmlForm() : WriterFormTest(QStringLiteral("writeXML_teaser")) {}
+    TestWriteXml()
+        : FormTest({underTest<Ui::Interface_ActionWriteXML>(
+              "writeXML_teaser", "Interface_ActionWriteXML", QSize(758, 547))})
+    {
+    }
+
+protected:
+    QVector<Fact> facts(const QString&) const override;
 
 private slots:
-    void facts_data();
     void shapes_data();
+    void shapes() { FORM_VERIFY(verifyShape(form())); }
     void linkLabels_data();
     void linkLabels();
     void clicksChangeNothing();
@@ -37,24 +40,26 @@ private slots:
     void startState();
     void ampersandIsShownOnce();
     void translationStepRunTwice();
-    void textsUseTheFormContext();
 };
 
-void TestWriteXmlForm::facts_data()
+QVector<Fact> TestWriteXml::facts(const QString&) const
 {
-    FormHarness::addFactColumns();
-    FormHarness::addFacts({
+    QVector<Fact> f;
+    f += QVector<Fact>({
         {"Interface_ActionWriteXML", "", "windowTitle", "Interface_ActionWriteXML"},
         // Unlike the JSON form, no minimum size.
         {"Interface_ActionWriteXML", "", "minimumSize", QSize(0, 0)},
     });
-    FormHarness::addFacts(SharedGroups::pages());
-    FormHarness::addFacts(SharedGroups::fileNameAndMode("groupBox_3", "Open File in FOXE"));
-    FormHarness::addFacts(
-        SharedGroups::checkBoxRow("Create ouput directory if it does not exists"));
-    FormHarness::addFacts(SharedGroups::rowSelection());
-    FormHarness::addFacts(SharedGroups::outputFormatCombos(75));
-    FormHarness::addFacts({
+    f += QVector<Fact>(writerPages());
+    f += QVector<Fact>(fileNameAndModeGroup("groupBox_3", "Open File in FOXE"));
+    f += QVector<Fact>(writerCheckBoxes("check for column name collision",
+                                        "Create ouput directory if it does not exists",
+                                        "scrollAreaWidgetContents") +
+                       QVector<Fact>{{"cbCheckNameCollision", "QCheckBox", "cell", "1,0,1,1"},
+                                     {"cbCreateDir", "QCheckBox", "cell", "1,1,1,1"}});
+    f += QVector<Fact>(writerRowSelection());
+    f += QVector<Fact>(outputFormatCombos(75));
+    f += QVector<Fact>({
         {"cbComma", "QCheckBox", "text", "use \"comma\" as decimal separator for floats"},
         {"cbComma", "QCheckBox", "checked", false},
         {"cbComma", "QCheckBox", "parent", "groupBox"},
@@ -69,17 +74,17 @@ void TestWriteXmlForm::facts_data()
         {"cmbCharEncoding", "QComboBox", "items", xmlEncodings()},
         {"cmbCharEncoding", "QComboBox", "parent", "groupBox_2"},
     });
-    FormHarness::addFacts(SharedGroups::levelPage("Repeat :"));
-    FormHarness::addFacts({{"label_4", "QLabel", "layoutOrder",
-                            QStringList{"label_4", "<spacer>", "pbAdd", "pbDelete"}}});
+    f += QVector<Fact>(levelPage("Repeat :"));
+    f += QVector<Fact>({{"label_4", "QLabel", "layoutOrder",
+                         QStringList{"label_4", "<spacer>", "pbAdd", "pbDelete"}}});
+    return f;
 }
 
-void TestWriteXmlForm::shapes_data()
+void TestWriteXml::shapes_data()
 {
-    WriterChecks::addShapeColumns();
-    WriterChecks::addShapes(
-        SharedGroups::sharedShapes("Interface_ActionWriteXML", "groupBox_3", 0, 0));
-    WriterChecks::addShapes({
+    addShapeColumns();
+    addShapes(writerShapes("Interface_ActionWriteXML", "groupBox_3", 0, 0));
+    addShapes({
         {"cbComma", "grid", "2,0,1,4"},
         {"cbAlways", "grid", "3,0,1,4"},
         {"groupBox_2", "grid", "4,0,1,2"},
@@ -92,7 +97,7 @@ void TestWriteXmlForm::shapes_data()
     });
 }
 
-void TestWriteXmlForm::linkLabels_data()
+void TestWriteXml::linkLabels_data()
 {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QStringList>("targets");
@@ -106,13 +111,13 @@ void TestWriteXmlForm::linkLabels_data()
                               << "- Download File";
 }
 
-void TestWriteXmlForm::linkLabels()
+void TestWriteXml::linkLabels()
 {
     QFETCH(QString, label);
     QFETCH(QStringList, targets);
     QFETCH(QStringList, captions);
     QFETCH(QString, shown);
-    auto* l = m_built.form->findChild<QLabel*>(label);
+    auto* l = form()->findChild<QLabel*>(label);
     FORM_VERIFY(FormHarness::checkLinks(l, targets, captions));
     QTextDocument doc;
     doc.setHtml(l->text());
@@ -123,7 +128,7 @@ void TestWriteXmlForm::linkLabels()
         QVERIFY(l->alignment() & Qt::AlignLeft);
 }
 
-void TestWriteXmlForm::clicksChangeNothing()
+void TestWriteXml::clicksChangeNothing()
 {
     FORM_VERIFY(FormHarness::checkClicksChangeNothing(
         QStringLiteral("writeXML_teaser"),
@@ -132,7 +137,7 @@ void TestWriteXmlForm::clicksChangeNothing()
         {{"lblOpen", {"#1", "#2", "#3"}}, {"lblDownload", {"#1"}}}));
 }
 
-void TestWriteXmlForm::rowSelectionIsExclusive()
+void TestWriteXml::rowSelectionIsExclusive()
 {
     FormHarness::Built built = FormHarness::build(QStringLiteral("writeXML_teaser"));
     QVERIFY(built.form);
@@ -140,9 +145,9 @@ void TestWriteXmlForm::rowSelectionIsExclusive()
         FormHarness::checkRadioSets(built.form, {{"rbWriteSelectedRows", "rbWriteAllRows"}}));
 }
 
-void TestWriteXmlForm::startState()
+void TestWriteXml::startState()
 {
-    QWidget* form = m_built.form;
+    QWidget* form = this->form();
     FORM_VERIFY(FormHarness::checkCombosAtFirstItem(form));
     auto* table = form->findChild<QTableView*>(QStringLiteral("tableView"));
     QVERIFY(table);
@@ -156,43 +161,33 @@ void TestWriteXmlForm::startState()
     }
 }
 
-void TestWriteXmlForm::ampersandIsShownOnce()
+void TestWriteXml::ampersandIsShownOnce()
 {
-    auto* box = m_built.form->findChild<QCheckBox*>(QStringLiteral("cbAlways"));
+    auto* box = form()->findChild<QCheckBox*>(QStringLiteral("cbAlways"));
     QVERIFY(box);
     // "&&" is an escaped ampersand: no keyboard mnemonic comes out of it.
     QVERIFY(QKeySequence::mnemonic(box->text()).isEmpty());
     QVERIFY(box->text().contains(QLatin1String("prefix && suffix")));
 }
 
-void TestWriteXmlForm::translationStepRunTwice()
+void TestWriteXml::translationStepRunTwice()
 {
     FormHarness::Direct<Ui::Interface_ActionWriteXML> built(2);
     const Ui::Interface_ActionWriteXML& ui = built.ui;
-    FORM_VERIFY(WriterChecks::checkRetranslated(
-        &built.widget, QStringLiteral("Interface_ActionWriteXML"), QSize(758, 547),
-        {{"cmbDatabaseMode", writingModes()},
-         {"cmbNullString", nullOutput()},
-         {"cbFloatToString", floatFormats()},
-         {"cmbNullNumber", numericNullOutput()},
-         {"cmbNaN", nanOutput()},
-         {"cmbCharEncoding", xmlEncodings()}}));
-    QCOMPARE(ui.lblOpen->text(), "<html>" + caption(1, "Open File") + " - " +
-                                     caption(2, "Open File in FOXE") + " - " +
-                                     caption(3, "Open Directory"));
+    FORM_VERIFY(checkRetranslated(&built.widget, QStringLiteral("Interface_ActionWriteXML"),
+                                  QSize(758, 547),
+                                  {{"cmbDatabaseMode", writingModes()},
+                                   {"cmbNullString", nullOutput()},
+                                   {"cbFloatToString", floatFormats()},
+                                   {"cmbNullNumber", numericNullOutput()},
+                                   {"cmbNaN", nanOutput()},
+                                   {"cmbCharEncoding", xmlEncodings()}}));
+    QCOMPARE(ui.lblOpen->text(), "<html>" + linkCaption(1, "Open File") + " - " +
+                                     linkCaption(2, "Open File in FOXE") + " - " +
+                                     linkCaption(3, "Open Directory"));
     // Without a catalogue entry the source text shows.
     QCOMPARE(ui.label_10->text(), QStringLiteral("    Starting indentation Level:"));
 }
 
-void TestWriteXmlForm::textsUseTheFormContext()
-{
-    QCOMPARE(FormHarness::formContexts([] {
-                 Ui::Interface_ActionWriteXML ui;
-                 QWidget w;
-                 ui.setupUi(&w);
-             }),
-             QStringList{"Interface_ActionWriteXML"});
-}
-
-QTEST_MAIN(TestWriteXmlForm)
-#include "tst_writexmlform.moc"
+QTEST_MAIN(TestWriteXml)
+#include "tst_writexml.moc"

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-class TestHostIcons : public QObject {
+class TestWriterArrowIcons : public QObject {
     Q_OBJECT
 
 private slots:
@@ -35,7 +35,7 @@ struct ArrowForms {
 
 } // namespace
 
-void TestHostIcons::missingResourcesGiveEmptyButtons()
+void TestWriterArrowIcons::missingResourcesGiveEmptyButtons()
 {
     QVERIFY(!QFile::exists(QStringLiteral(":/Brivanto/arrowUp.png")));
     ArrowForms forms;
@@ -51,7 +51,7 @@ void TestHostIcons::missingResourcesGiveEmptyButtons()
     QVERIFY(!forms.xmlForm.grab().isNull());
 }
 
-void TestHostIcons::hostResourcesGiveIcons()
+void TestWriterArrowIcons::hostResourcesGiveIcons()
 {
     // Loading the core library registers the host's resources.
     QLibrary core(QStringLiteral(BRIVANTO_CORE_PATH));
@@ -66,5 +66,5 @@ void TestHostIcons::hostResourcesGiveIcons()
     }
 }
 
-QTEST_MAIN(TestHostIcons)
-#include "tst_hosticons.moc"
+QTEST_MAIN(TestWriterArrowIcons)
+#include "tst_writerarrowicons.moc"

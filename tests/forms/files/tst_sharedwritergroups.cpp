@@ -1,14 +1,13 @@
 // The groups and rows that several writer forms share are built alike in each:
 // the same widgets, sizes, policies, cells, layouts and start states, differing
 // only in their texts and in the widgets one form has of its own.
-#include "formchecks.h"
-#include "formharness.h"
+#include "formtest.h"
 
 #include <QtTest>
 #include <actionitem.h>
 #include <updateclasswidget.h>
 
-class TestSharedSharedGroups : public QObject {
+class TestSharedWriterGroups : public QObject {
     Q_OBJECT
 
 private slots:
@@ -16,7 +15,7 @@ private slots:
     void builtAlike();
 };
 
-void TestSharedSharedGroups::builtAlike_data()
+void TestSharedWriterGroups::builtAlike_data()
 {
     QTest::addColumn<QString>("firstType");
     QTest::addColumn<QString>("firstRoot");
@@ -49,7 +48,7 @@ void TestSharedSharedGroups::builtAlike_data()
         << QStringList{"widgetAN", "cbAdvancedNames"} << true;
 }
 
-void TestSharedSharedGroups::builtAlike()
+void TestSharedWriterGroups::builtAlike()
 {
     QFETCH(QString, firstType);
     QFETCH(QString, firstRoot);
@@ -75,5 +74,5 @@ void TestSharedSharedGroups::builtAlike()
         QCOMPARE(FormHarness::layoutText(b->layout()), FormHarness::layoutText(a->layout()));
 }
 
-QTEST_MAIN(TestSharedSharedGroups)
+QTEST_MAIN(TestSharedWriterGroups)
 #include "tst_sharedwritergroups.moc"
