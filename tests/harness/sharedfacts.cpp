@@ -105,8 +105,7 @@ QVector<Fact> fileNameGroup(const QString& group, const QString& parent, bool co
         row.insert(1, "pbFileCol");
         facts += {
             {"pbFileCol", "QPushButton", "text", ""},
-            {"pbFileCol", "QPushButton", "styleSheet",
-             "QPushButton  { background-color: #FFFFFF; }"},
+            {"pbFileCol", "QPushButton", "styleSheet", columnSelectorStyle()},
         };
     }
     facts.append({"cmbFileName", "QComboBox", "layoutOrder", row});

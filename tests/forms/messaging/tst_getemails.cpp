@@ -1,5 +1,5 @@
 // The mailbox reader form: its widgets, start values, ranges and translation step.
-#include "panelchecks.h"
+#include "formtest.h"
 #include "ui_interface_actiongetemails.h"
 
 #include <actionitem.h>
@@ -10,15 +10,13 @@
 #include <QLineEdit>
 #include <QtTest>
 
-using namespace PanelChecks;
-using FormHarness::Fact;
-using FormHarness::policy;
+using namespace FormHarness;
 
 namespace {
 
 const char* const kType = "GetEmails_teaser";
 
-QVector<Fact> facts()
+QVector<Fact> formFacts()
 {
     const QSizePolicy::Policy Fixed = QSizePolicy::Fixed, Preferred = QSizePolicy::Preferred,
                               Expanding = QSizePolicy::Expanding,
@@ -28,8 +26,9 @@ QVector<Fact> facts()
         {"tabWidget", "QTabWidget", "layoutName", "verticalLayout"},
         {"tabWidget", "QTabWidget", "minimumSize", QSize(510, 0)},
         {"tabWidget", "QTabWidget", "currentIndex", 0},
-        {"tabWidget", "QTabWidget", "tabs", list({"Standard Parameters", "Advanced Parameters"})},
-        {"tabWidget", "QTabWidget", "pages", list({"tab_3", "tab_4"})},
+        {"tabWidget", "QTabWidget", "tabs",
+         QStringList{"Standard Parameters", "Advanced Parameters"}},
+        {"tabWidget", "QTabWidget", "pages", QStringList{"tab_3", "tab_4"}},
 
         // Page 0
         {"scrollArea", "QScrollArea", "parent", "tab_3"},
@@ -53,8 +52,8 @@ QVector<Fact> facts()
         {"widget_4", "QWidget", "cell", "1,2,1,4"},
         {"cmbAction", "QComboBox", "layoutName", "horizontalLayout_5"},
         {"cmbAction", "QComboBox", "layoutOrder",
-         list({"cmbAction", "cbGetUnseenOnly", "<spacer>"})},
-        {"cmbAction", "QComboBox", "items", list({"Get Mails", "Purge Mails"})},
+         QStringList{"cmbAction", "cbGetUnseenOnly", "<spacer>"}},
+        {"cmbAction", "QComboBox", "items", QStringList{"Get Mails", "Purge Mails"}},
         {"cmbAction", "QComboBox", "currentIndex", 0},
         {"cmbAction", "QComboBox", "sizePolicy", policy(Fixed, Fixed)},
         {"cmbAction", "QComboBox", "editable", false},
@@ -63,7 +62,7 @@ QVector<Fact> facts()
         {"label_2", "QLabel", "text", "Protocol:"},
         {"label_2", "QLabel", "cell", "2,1,1,1"},
         {"cmbProtocol", "QComboBox", "cell", "2,2,1,1"},
-        {"cmbProtocol", "QComboBox", "items", list({"IMAP", "POP"})},
+        {"cmbProtocol", "QComboBox", "items", QStringList{"IMAP", "POP"}},
         {"cmbProtocol", "QComboBox", "currentIndex", 0},
         {"cmbProtocol", "QComboBox", "sizePolicy", policy(Expanding, Fixed)},
         {"cmbProtocol", "QComboBox", "editable", false},
@@ -74,7 +73,7 @@ QVector<Fact> facts()
         {"label", "QLabel", "cell", "3,1,1,1"},
         {"widget_3", "QWidget", "cell", "3,2,1,4"},
         {"leServer", "QLineEdit", "layoutName", "horizontalLayout_4"},
-        {"leServer", "QLineEdit", "layoutOrder", list({"leServer", "label_3", "sbPort"})},
+        {"leServer", "QLineEdit", "layoutOrder", QStringList{"leServer", "label_3", "sbPort"}},
         {"leServer", "QLineEdit", "text", ""},
         {"label_3", "QLabel", "text", "Port:"},
         {"label_3", "QLabel", "sizePolicy", policy(Fixed, Preferred)},
@@ -86,7 +85,8 @@ QVector<Fact> facts()
         {"groupBox", "QGroupBox", "title", "Authentication"},
         {"groupBox", "QGroupBox", "sizePolicy", policy(MinimumExpanding, Fixed)},
         {"label_6", "QLabel", "layoutName", "horizontalLayout"},
-        {"label_6", "QLabel", "layoutOrder", list({"label_6", "leLogin", "label_8", "lePassword"})},
+        {"label_6", "QLabel", "layoutOrder",
+         QStringList{"label_6", "leLogin", "label_8", "lePassword"}},
         {"label_6", "QLabel", "text", "Login:"},
         {"leLogin", "QLineEdit", "text", ""},
         {"leLogin", "QLineEdit", "echoMode", "Normal"},
@@ -96,10 +96,11 @@ QVector<Fact> facts()
 
         {"labelAfterReading", "QLabel", "layoutName", "horizontalLayout_3"},
         {"labelAfterReading", "QLabel", "layoutOrder",
-         list({"labelAfterReading", "cmbPostAction", "cbPopDeleteMail"})},
+         QStringList{"labelAfterReading", "cmbPostAction", "cbPopDeleteMail"}},
         {"labelAfterReading", "QLabel", "text", "After reading mail:"},
         {"labelAfterReading", "QLabel", "sizePolicy", policy(Fixed, Preferred)},
-        {"cmbPostAction", "QComboBox", "items", list({"Do nothing", "Mark as read", "Delete"})},
+        {"cmbPostAction", "QComboBox", "items",
+         QStringList{"Do nothing", "Mark as read", "Delete"}},
         {"cmbPostAction", "QComboBox", "sizePolicy", policy(MinimumExpanding, Fixed)},
         {"cmbPostAction", "QComboBox", "editable", false},
         {"cbPopDeleteMail", "QCheckBox", "text", "Delete mail"},
@@ -108,7 +109,7 @@ QVector<Fact> facts()
         {"frameDelete", "QFrame", "frameShape", "StyledPanel"},
         {"frameDelete", "QFrame", "frameShadow", "Raised"},
         {"label_5", "QLabel", "layoutName", "horizontalLayout_2"},
-        {"label_5", "QLabel", "layoutOrder", list({"label_5", "sbOlder", "labelDate"})},
+        {"label_5", "QLabel", "layoutOrder", QStringList{"label_5", "sbOlder", "labelDate"}},
         {"label_5", "QLabel", "text", "Delete Mails older than X days. X=?"},
         {"sbOlder", "QSpinBox", "minimum", 0},
         {"sbOlder", "QSpinBox", "maximum", 999999999},
@@ -134,7 +135,7 @@ QVector<Fact> facts()
         {"widgetImage", "QWidget", "cell", "1,0,1,5"},
         {"label_4", "QLabel", "layoutName", "horizontalLayout_7"},
         {"label_4", "QLabel", "layoutOrder",
-         list({"label_4", "leImageFolder", "pbBrowseImageFolder", "cbOverwriteImages"})},
+         QStringList{"label_4", "leImageFolder", "pbBrowseImageFolder", "cbOverwriteImages"}},
         {"label_4", "QLabel", "text", "Image Dir:"},
         {"leImageFolder", "QLineEdit", "text", ""},
         {"pbBrowseImageFolder", "QPushButton", "text", "Browse"},
@@ -143,8 +144,8 @@ QVector<Fact> facts()
         {"widgetAttachment", "QWidget", "cell", "2,0,1,5"},
         {"label_10", "QLabel", "layoutName", "horizontalLayout_9"},
         {"label_10", "QLabel", "layoutOrder",
-         list({"label_10", "leAttachmentFolder", "pbBrowseAttachmentFolder",
-               "cbOverwriteIAttachments"})},
+         QStringList{"label_10", "leAttachmentFolder", "pbBrowseAttachmentFolder",
+                     "cbOverwriteIAttachments"}},
         {"label_10", "QLabel", "text", "Attachment Dir:"},
         {"leAttachmentFolder", "QLineEdit", "text", ""},
         {"leAttachmentFolder", "QLineEdit", "minimumWidth", 50},
@@ -160,9 +161,10 @@ QVector<Fact> facts()
         {"scrollArea_2", "QScrollArea", "widgetResizable", true},
         {"groupBox_3", "QGroupBox", "layoutName", "verticalLayout_3"},
         {"groupBox_3", "QGroupBox", "layoutOrder",
-         list({"horizontalLayout_6", "groupBox_3", "<spacer>"})},
+         QStringList{"horizontalLayout_6", "groupBox_3", "<spacer>"}},
         {"labelMailbox", "QLabel", "layoutName", "horizontalLayout_6"},
-        {"labelMailbox", "QLabel", "layoutOrder", list({"labelMailbox", "leMailbox", "pbBrowse"})},
+        {"labelMailbox", "QLabel", "layoutOrder",
+         QStringList{"labelMailbox", "leMailbox", "pbBrowse"}},
         {"labelMailbox", "QLabel", "text", "Mailbox :"},
         {"leMailbox", "QLineEdit", "text", ""},
         {"pbBrowse", "QPushButton", "text", "Select MailBox"},
@@ -230,36 +232,31 @@ using Form = FormHarness::Direct<Ui::Interface_ActionGetEmails>;
 
 } // namespace
 
-class TestGetEmailsForm : public QObject {
+class TestGetEmails : public FormTest {
     Q_OBJECT
-private slots:
-    // Through the plug-in: the panel of a new action, which holds the start values.
-    void factsThroughPlugin_data()
-    {
-        FormHarness::addFactColumns();
-        FormHarness::addFacts(facts());
-    }
-    void factsThroughPlugin() { FORM_VERIFY(panelFact(kType)); }
 
-    void factsOfTheFormAlone_data()
+public:
+    // The panel chooses the item of the after-reading list from the action.
+    TestGetEmails()
+        : FormTest({underTest<Ui::Interface_ActionGetEmails>(kType, "Interface_ActionGetEmails",
+                                                             QSize(510, 288), {"cmbPostAction"})})
     {
-        FormHarness::addFactColumns();
-        FormHarness::addFacts(facts());
-        FormHarness::addFacts({
+    }
+
+protected:
+    // Through the plug-in: the panel of a new action, which holds the start values.
+    QVector<Fact> facts(const QString&) const override { return formFacts(); }
+    QVector<Fact> setupFacts(const QString&) const override
+    {
+        return {
             {"cmbPostAction", "QComboBox", "currentIndex", 0},
             {"cbPopDeleteMail", "QCheckBox", "checked", false},
-        });
+        };
     }
-    void factsOfTheFormAlone() { FORM_VERIFY(translatedFact<Ui::Interface_ActionGetEmails>()); }
 
-    void layouts_data() { FormHarness::addLayoutFacts(kLayouts); }
-    void layouts() { FORM_VERIFY(layoutOnPanel(kType)); }
-
-    void formSizeAndContext()
-    {
-        FORM_VERIFY(sizeAndContext<Ui::Interface_ActionGetEmails>(QSize(510, 288),
-                                                                  "Interface_ActionGetEmails"));
-    }
+private slots:
+    void layouts_data() { addLayoutFacts(kLayouts); }
+    void layouts() { FORM_VERIFY(verifyLayoutFact(form())); }
 
     // The set-up step keeps a name the widget already has.
     void keepsAnExistingObjectName()
@@ -269,13 +266,6 @@ private slots:
         widget.setObjectName("mine");
         ui.setupUi(&widget);
         QCOMPARE(widget.objectName(), QString("mine"));
-    }
-
-    void combosAtFirstItem_data() { addTranslationRuns(); }
-    void combosAtFirstItem()
-    {
-        FORM_VERIFY(combosAfterTranslations<Ui::Interface_ActionGetEmails>(
-            {{"cmbAction", 2}, {"cmbProtocol", 2}, {"cmbPostAction", 3}}));
     }
 
     // The translation step keeps the chosen items, so that a panel's choices survive it.
@@ -309,7 +299,7 @@ private slots:
         addRange("sbTimeOutRead", 5000, 60000);
         addRange("sbTimeOutWrite", 5000, 60000);
     }
-    void ranges() { FORM_VERIFY(rangeOnPanel(kType)); }
+    void ranges() { FORM_VERIFY(verifyRangeOnPanel(kType)); }
 
     // The combos are lists: typing selects an item, it never adds text.
     void combosTakeNoTypedText()
@@ -332,5 +322,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestGetEmailsForm)
-#include "tst_getemailsform.moc"
+QTEST_MAIN(TestGetEmails)
+#include "tst_getemails.moc"

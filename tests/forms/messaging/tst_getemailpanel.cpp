@@ -1,6 +1,6 @@
 // The mailbox reader panel: what it loads from its action, what it stores back, which
 // widgets it shows, hides, enables and disables, and how often it marks the document.
-#include "formchecks.h"
+#include "formtest.h"
 
 #include <actionitem.h>
 #include <actions.h>
@@ -115,7 +115,7 @@ void addCombinations()
 
 } // namespace
 
-class TestMailboxReaderPanel : public QObject {
+class TestGetEmailPanel : public QObject {
     Q_OBJECT
 private slots:
     void init() { MainUI::resetModificationCount(); }
@@ -351,5 +351,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMailboxReaderPanel)
-#include "tst_mailboxreaderpanel.moc"
+QTEST_MAIN(TestGetEmailPanel)
+#include "tst_getemailpanel.moc"
