@@ -1,38 +1,14 @@
 #pragma once
 
-// Pieces shared by the tests of the two reader panels and the grammar dialog.
-#include <formchecks.h>
-#include <formharness.h>
-
+// Drives the grammar selection dialog as a user does: filter, row and button by name.
+#include <QAbstractItemModel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QtTest>
 
-namespace Forms4a {
+namespace GrammarDialog {
 
-// The file name group as the reader forms have it, on the page named page.
-inline QVector<FormHarness::Fact> fileNameGroupFacts(const QString& page)
-{
-    return {
-        {"groupBox1", "QGroupBox", "title", "FileName"},
-        {"groupBox1", "QGroupBox", "parent", page},
-        {"cmbFileName", "QComboBox", "layoutOrder",
-         QStringList{"cmbFileName", "leFilename", "pbBrowse"}},
-        {"cmbFileName", "QComboBox", "items", QStringList{"Constant Filename:", "From input pin"}},
-        {"cmbFileName", "QComboBox", "currentIndex", 0},
-        {"cmbFileName", "QComboBox", "editable", false},
-        {"cmbFileName", "QComboBox", "minimumSize", QSize(135, 0)},
-        {"cmbFileName", "QComboBox", "styleSheet", "QComboBox  { background-color: #FFFFFF; }"},
-        {"cmbFileName", "QComboBox", "frame", false},
-        {"leFilename", "QLineEdit", "parent", "groupBox1"},
-        {"leFilename", "QLineEdit", "text", ""},
-        {"pbBrowse", "QPushButton", "text", "Browse"},
-        {"pbBrowse", "QPushButton", "maximumSize", QSize(100, 16777215)},
-    };
-}
-
-// The grammar dialog, driven as a user does.
 inline QTableView* grammarTable(QWidget* dialog)
 {
     return dialog->findChild<QTableView*>(QStringLiteral("tableView"));
@@ -82,4 +58,4 @@ inline void pick(QWidget* dialog, const QString& id)
     QTest::mouseClick(grammarButton(dialog, "pbOk"), Qt::LeftButton);
 }
 
-} // namespace Forms4a
+} // namespace GrammarDialog

@@ -1,8 +1,8 @@
 // The grammar selection dialog and its message list, built directly.
-#include "forms4a.h"
+#include "grammardialog.h"
 #include "modalwatch.h"
 
-#include <formharness.h>
+#include "formtest.h"
 #include <grammarhintmodel.h>
 #include <interface_selectgrammar.h>
 #include <messagelistmodel.h>
@@ -53,15 +53,15 @@ class TestSelectGrammar : public QObject {
     Q_OBJECT
 
 private:
-    QTableView* table(Interface_SelectGrammar& d) { return Forms4a::grammarTable(&d); }
-    QLineEdit* filterEdit(Interface_SelectGrammar& d) { return Forms4a::grammarFilter(&d); }
+    QTableView* table(Interface_SelectGrammar& d) { return GrammarDialog::grammarTable(&d); }
+    QLineEdit* filterEdit(Interface_SelectGrammar& d) { return GrammarDialog::grammarFilter(&d); }
     void typeFilter(Interface_SelectGrammar& d, const QString& text)
     {
-        Forms4a::typeFilter(&d, text);
+        GrammarDialog::typeFilter(&d, text);
     }
     bool clickRow(Interface_SelectGrammar& d, const QString& id)
     {
-        return Forms4a::clickRow(&d, id);
+        return GrammarDialog::clickRow(&d, id);
     }
     void showDialog(Interface_SelectGrammar& d)
     {
@@ -313,7 +313,7 @@ private slots:
 
     void emptyListRefusesOk()
     {
-        Interface_SelectGrammar dialog(nullptr, QStringLiteral(":/forms4a/empty.txt"));
+        Interface_SelectGrammar dialog(nullptr, QStringLiteral(":/selectgrammar/empty.txt"));
         showDialog(dialog);
         QCOMPARE(table(dialog)->model()->rowCount(), 0);
         QTest::mouseClick(table(dialog)->viewport(), Qt::LeftButton);
@@ -438,9 +438,9 @@ private slots:
     void unreadableLists_data()
     {
         QTest::addColumn<QString>("path");
-        QTest::newRow("empty resource") << ":/forms4a/empty.txt";
-        QTest::newRow("missing resource") << ":/forms4a/missing.txt";
-        QTest::newRow("missing file") << "/nonexistent/forms4a/list.txt";
+        QTest::newRow("empty resource") << ":/selectgrammar/empty.txt";
+        QTest::newRow("missing resource") << ":/selectgrammar/missing.txt";
+        QTest::newRow("missing file") << "/nonexistent/selectgrammar/list.txt";
     }
     void unreadableLists()
     {
@@ -453,7 +453,7 @@ private slots:
 
     void resourceList()
     {
-        MessageListModel model(QStringLiteral(":/forms4a/sample.txt"), nullptr);
+        MessageListModel model(QStringLiteral(":/selectgrammar/sample.txt"), nullptr);
         QCOMPARE(model.rowCount(), 2);
         QCOMPARE(model.data(model.index(1, 1)).toString(), QStringLiteral("850"));
     }

@@ -1,11 +1,10 @@
 // The EDIFACT/X12 reader panel, built through the plug-in.
-#include "forms4a.h"
+#include "formtest.h"
+#include "grammardialog.h"
 #include "modalwatch.h"
 
 #include <actionitem.h>
 #include <actions.h>
-#include <formchecks.h>
-#include <formharness.h>
 #include <interface_selectgrammar.h>
 #include <mainui.h>
 #include <updateclasswidget.h>
@@ -190,13 +189,20 @@ void giveAnswer(const Panel& p, const QString& text)
 
 } // namespace
 
-class TestReadEDIX12 : public QObject {
+class TestReadEDIX12 : public FormHarness::FormTest {
     Q_OBJECT
 
-    Panel m_facts; // one panel for the whole table of facts
+public:
+    TestReadEDIX12()
+        : FormTest({FormHarness::underTest<Ui::Interface_ActionReadEDIX12>(
+              kType, "Interface_ActionReadEDIX12", QSize(713, 287))})
+    {
+    }
+
+protected:
+    QVector<Fact> facts(const QString&) const override;
 
 private slots:
-    void cleanupTestCase() { m_facts = Panel(); }
 
     void panelClass()
     {
@@ -207,176 +213,6 @@ private slots:
         QCOMPARE(p.form->objectName(), QStringLiteral("Interface_ActionReadEDIX12"));
         QCOMPARE(p.form->windowTitle(), QStringLiteral("Interface_ActionReadEDIX12"));
         QCOMPARE(p.action->envelopeType, 'E');
-    }
-
-    void facts_data()
-    {
-        FormHarness::addFactColumns();
-        const QSize narrow(50, 16777215);
-        FormHarness::addFacts(Forms4a::fileNameGroupFacts(QStringLiteral("tab")));
-        FormHarness::addFacts({
-            {"tabWidget", "QTabWidget", "tabs",
-             QStringList{"Standard Parameters", "Grammar, Segments && Codes",
-                         "Advanced Parameters"}},
-            {"tabWidget", "QTabWidget", "pages", QStringList{"tab", "tab_5", "tab_2"}},
-            {"tabWidget", "QTabWidget", "currentIndex", 0},
-            // Tab 1
-            {"groupBox1", "QGroupBox", "cell", "0,0,1,5"},
-            {"label", "QLabel", "text", "Fields:"},
-            {"label", "QLabel", "cell", "1,0,1,1"},
-            {"pbAdd", "QPushButton", "cell", "1,2,1,1"},
-            {"pbRemove", "QPushButton", "cell", "1,3,1,1"},
-            {"pbDisplaySummary", "QPushButton", "cell", "1,4,1,1"},
-            {"treeView", "QTreeView", "cell", "2,0,1,5"},
-            {"pbAdd", "QPushButton", "text", "Add Iteration"},
-            {"pbAdd", "QPushButton", "enabled", false},
-            {"pbRemove", "QPushButton", "text", "Remove"},
-            {"pbRemove", "QPushButton", "enabled", false},
-            {"pbDisplaySummary", "QPushButton", "text", " Display Extraction Summary "},
-            {"pbDisplaySummary", "QPushButton", "enabled", true},
-            {"treeView", "QTreeView", "rootIsDecorated", false},
-            {"treeView", "QTreeView", "parent", "tab"},
-            // Tab 2
-            {"tabWidget_4", "QTabWidget", "parent", "tab_5"},
-            {"tabWidget_4", "QTabWidget", "tabs",
-             QStringList{"Message Grammar", "Segments Details", "Codes"}},
-            {"tabWidget_4", "QTabWidget", "pages", QStringList{"tab_15", "tab_16", "tab_17"}},
-            {"tabWidget_4", "QTabWidget", "currentIndex", 0},
-            {"tabWidget_4", "QTabWidget", "layoutOrder", QStringList{"tabWidget_4"}},
-            {"label_6", "QLabel", "text", "Message Grammar:"},
-            {"label_6", "QLabel", "cell", "0,0,1,1"},
-            {"pbSelectGrammar", "QPushButton", "cell", "0,2,1,1"},
-            {"pteGrammar", "QPlainTextEdit", "cell", "1,0,1,3"},
-            {"pbSelectGrammar", "QPushButton", "text",
-             "       Select Grammar from Templates       "},
-            {"pbSelectGrammar", "QPushButton", "parent", "tab_15"},
-            {"pteGrammar", "QPlainTextEdit", "parent", "tab_15"},
-            {"pteGrammar", "QPlainTextEdit", "plainText", ""},
-            {"pteGrammar", "QPlainTextEdit", "tabStopDistance", 25.0},
-            {"pteSegment", "QPlainTextEdit", "parent", "tab_16"},
-            {"pteSegment", "QPlainTextEdit", "tabStopDistance", 25.0},
-            {"pteCodes", "QPlainTextEdit", "parent", "tab_17"},
-            {"pteCodes", "QPlainTextEdit", "tabStopDistance", 25.0},
-            // Tab 3
-            {"scrollArea", "QScrollArea", "parent", "tab_2"},
-            {"scrollArea", "QScrollArea", "frameShape", "NoFrame"},
-            {"scrollArea", "QScrollArea", "horizontalScrollBarPolicy", "ScrollBarAlwaysOff"},
-            {"scrollArea", "QScrollArea", "widgetResizable", true},
-            {"scrollArea", "QScrollArea", "layoutOrder", QStringList{"scrollArea"}},
-            {"label_8", "QLabel", "text", "Minimum Input Buffer Size:"},
-            {"label_8", "QLabel", "cell", "0,0,1,1"},
-            {"sbBufferSize", "QSpinBox", "cell", "0,1,1,1"},
-            {"label_9", "QLabel", "cell", "0,2,1,1"},
-            {"cbOutputFilenames", "QCheckBox", "cell", "1,0,1,3"},
-            {"cbDebug", "QCheckBox", "cell", "1,3,1,2"},
-            {"stackedWidget", "QStackedWidget", "cell", "2,0,1,5"},
-            {"label_8", "QLabel", "parent", "scrollAreaWidgetContents"},
-            {"sbBufferSize", "QSpinBox", "minimum", 1},
-            {"sbBufferSize", "QSpinBox", "maximum", 999},
-            {"sbBufferSize", "QSpinBox", "value", 1},
-            {"sbBufferSize", "QSpinBox", "minimumSize", QSize(60, 0)},
-            {"sbBufferSize", "QSpinBox", "suffix", ""},
-            {"label_9", "QLabel", "text", "MB"},
-            {"cbOutputFilenames", "QCheckBox", "text", "Output Filenames as an additionnal column"},
-            {"cbOutputFilenames", "QCheckBox", "checked", false},
-            {"cbDebug", "QCheckBox", "text", "Grammar Debug Mode"},
-            {"cbDebug", "QCheckBox", "checked", false},
-            {"stackedWidget", "QStackedWidget", "parent", "scrollAreaWidgetContents"},
-            {"stackedWidget", "QStackedWidget", "pages", QStringList{"page", "page_2"}},
-            {"stackedWidget", "QStackedWidget", "currentIndex", 0},
-            // EDIFACT page
-            {"groupBox", "QGroupBox", "layoutOrder",
-             QStringList{"groupBox", "groupBox_2", "groupBox_3"}},
-            {"groupBox", "QGroupBox", "title", "Special characters (UNA)"},
-            {"label_3", "QLabel", "cell", "0,0,1,1"},
-            {"leDED", "QLineEdit", "cell", "0,1,1,1"},
-            {"label_2", "QLabel", "cell", "0,2,1,1"},
-            {"leSED", "QLineEdit", "cell", "0,3,1,1"},
-            {"label_4", "QLabel", "cell", "0,4,1,1"},
-            {"leDPI", "QLineEdit", "cell", "0,5,1,1"},
-            {"label_5", "QLabel", "cell", "1,0,1,1"},
-            {"leRC", "QLineEdit", "cell", "1,1,1,1"},
-            {"label_7", "QLabel", "cell", "1,2,1,1"},
-            {"leST", "QLineEdit", "cell", "1,3,1,1"},
-            {"groupBox", "QGroupBox", "parent", "page"},
-            {"label_3", "QLabel", "text", "Data Element delimiter:"},
-            {"label_2", "QLabel", "text", "Sub-Element delimiter:"},
-            {"label_4", "QLabel", "text", "Decimal point indicator:"},
-            {"label_5", "QLabel", "text", "Release (Escape) character:"},
-            {"label_7", "QLabel", "text", "Segment terminator:"},
-            // Qt reads the mask "X; " back without its default blank.
-            {"leDED", "QLineEdit", "inputMask", "X"},
-            {"leSED", "QLineEdit", "inputMask", "X"},
-            {"leDPI", "QLineEdit", "inputMask", "X"},
-            {"leST", "QLineEdit", "inputMask", "X"},
-            {"leRC", "QLineEdit", "inputMask", ""},
-            {"leDED", "QLineEdit", "maximumSize", narrow},
-            {"leSED", "QLineEdit", "maximumSize", narrow},
-            {"leDPI", "QLineEdit", "maximumSize", narrow},
-            {"leRC", "QLineEdit", "maximumSize", narrow},
-            {"leST", "QLineEdit", "maximumSize", narrow},
-            {"leRC", "QLineEdit", "parent", "groupBox"},
-            {"groupBox_2", "QGroupBox", "title", "Interchange Header (UNB/UNZ)"},
-            {"groupBox_2", "QGroupBox", "parent", "page"},
-            {"twUNB", "QTreeWidget", "parent", "groupBox_2"},
-            {"twUNB", "QTreeWidget", "minimumSize", QSize(0, 120)},
-            {"groupBox_3", "QGroupBox", "title", "Group header (UNG/UNE)"},
-            {"groupBox_3", "QGroupBox", "parent", "page"},
-            {"twUNG", "QTreeWidget", "parent", "groupBox_3"},
-            {"twUNG", "QTreeWidget", "minimumSize", QSize(0, 120)},
-            // X12 page
-            {"groupBox_6", "QGroupBox", "layoutOrder",
-             QStringList{"groupBox_6", "groupBox_4", "groupBox_5"}},
-            {"groupBox_6", "QGroupBox", "title", "Special characters"},
-            {"label_10", "QLabel", "cell", "0,0,1,1"},
-            {"leDEDx12", "QLineEdit", "cell", "0,1,1,1"},
-            {"label_11", "QLabel", "cell", "0,2,1,1"},
-            {"leSEDx12", "QLineEdit", "cell", "0,3,1,1"},
-            {"widget", "QWidget", "cell", "1,0,1,5"},
-            {"label_12", "QLabel", "layoutOrder",
-             QStringList{"label_12", "rbCR", "rbLF", "rbOther", "leSTx12", "label_13", "sbSTx12",
-                         "label_14", "<spacer>"}},
-            {"groupBox_6", "QGroupBox", "parent", "page_2"},
-            {"label_10", "QLabel", "text", "Data Element delimiter:"},
-            {"leDEDx12", "QLineEdit", "inputMask", "X"},
-            {"leDEDx12", "QLineEdit", "maximumSize", narrow},
-            {"label_11", "QLabel", "text", "   Sub-Element delimiter:"},
-            {"leSEDx12", "QLineEdit", "inputMask", "X"},
-            {"leSEDx12", "QLineEdit", "maximumSize", narrow},
-            {"widget", "QWidget", "parent", "groupBox_6"},
-            {"label_12", "QLabel", "text", "Segment terminator:"},
-            {"label_12", "QLabel", "parent", "widget"},
-            {"rbCR", "QRadioButton", "text", "CR"},
-            {"rbCR", "QRadioButton", "checked", false},
-            {"rbLF", "QRadioButton", "text", "LF"},
-            {"rbLF", "QRadioButton", "checked", false},
-            {"rbOther", "QRadioButton", "text", "Other:"},
-            {"rbOther", "QRadioButton", "checked", true},
-            {"rbOther", "QRadioButton", "parent", "widget"},
-            {"leSTx12", "QLineEdit", "inputMask", "X"},
-            {"leSTx12", "QLineEdit", "maximumSize", narrow},
-            {"leSTx12", "QLineEdit", "parent", "widget"},
-            {"label_13", "QLabel", "text", "(ascii code:"},
-            {"sbSTx12", "QSpinBox", "minimum", 1},
-            {"sbSTx12", "QSpinBox", "maximum", 127},
-            {"sbSTx12", "QSpinBox", "value", 1},
-            {"sbSTx12", "QSpinBox", "minimumSize", QSize(70, 0)},
-            {"label_14", "QLabel", "text", ")"},
-            {"groupBox_4", "QGroupBox", "title", "Interchange Envelope (ISA/IEA)"},
-            {"groupBox_4", "QGroupBox", "parent", "page_2"},
-            {"twISA", "QTreeWidget", "parent", "groupBox_4"},
-            {"twISA", "QTreeWidget", "minimumSize", QSize(0, 120)},
-            {"groupBox_5", "QGroupBox", "title", "Functional Group (GS/GE)"},
-            {"groupBox_5", "QGroupBox", "parent", "page_2"},
-            {"twGS", "QTreeWidget", "parent", "groupBox_5"},
-            {"twGS", "QTreeWidget", "minimumSize", QSize(0, 120)},
-        });
-    }
-    void facts()
-    {
-        if (!m_facts.form)
-            m_facts = buildPanel();
-        FORM_VERIFY(FormHarness::verifyFact(m_facts.form));
     }
 
     void layouts()
@@ -607,13 +443,14 @@ private slots:
         Panel p = buildPanel();
         p.built.panel->show();
         QVERIFY(QTest::qWaitForWindowExposed(p.built.panel.get()));
-        chooseGrammar(p,
-                      [](Interface_SelectGrammar& d) { Forms4a::pick(&d, QStringLiteral("850")); });
+        chooseGrammar(
+            p, [](Interface_SelectGrammar& d) { GrammarDialog::pick(&d, QStringLiteral("850")); });
         QCOMPARE(p.grammar(), kX12);
         QCOMPARE(p.action->envelopeType, 'X');
         QCOMPARE(p.page(), 1);
-        chooseGrammar(
-            p, [](Interface_SelectGrammar& d) { Forms4a::pick(&d, QStringLiteral("ORDERS")); });
+        chooseGrammar(p, [](Interface_SelectGrammar& d) {
+            GrammarDialog::pick(&d, QStringLiteral("ORDERS"));
+        });
         QCOMPARE(p.grammar(), kEdi);
         QCOMPARE(p.action->envelopeType, 'E');
         QCOMPARE(p.page(), 0);
@@ -671,6 +508,170 @@ private slots:
         QCOMPARE(p.action->envelopeType, 'E');
     }
 };
+
+QVector<Fact> TestReadEDIX12::facts(const QString&) const
+{
+    const QSize narrow(50, 16777215);
+    return SharedFacts::fileNameGroup("groupBox1", "tab") +
+           QVector<Fact>{
+               {"tabWidget", "QTabWidget", "tabs",
+                QStringList{"Standard Parameters", "Grammar, Segments && Codes",
+                            "Advanced Parameters"}},
+               {"tabWidget", "QTabWidget", "pages", QStringList{"tab", "tab_5", "tab_2"}},
+               {"tabWidget", "QTabWidget", "currentIndex", 0},
+               // Tab 1
+               {"groupBox1", "QGroupBox", "cell", "0,0,1,5"},
+               {"label", "QLabel", "text", "Fields:"},
+               {"label", "QLabel", "cell", "1,0,1,1"},
+               {"pbAdd", "QPushButton", "cell", "1,2,1,1"},
+               {"pbRemove", "QPushButton", "cell", "1,3,1,1"},
+               {"pbDisplaySummary", "QPushButton", "cell", "1,4,1,1"},
+               {"treeView", "QTreeView", "cell", "2,0,1,5"},
+               {"pbAdd", "QPushButton", "text", "Add Iteration"},
+               {"pbAdd", "QPushButton", "enabled", false},
+               {"pbRemove", "QPushButton", "text", "Remove"},
+               {"pbRemove", "QPushButton", "enabled", false},
+               {"pbDisplaySummary", "QPushButton", "text", " Display Extraction Summary "},
+               {"pbDisplaySummary", "QPushButton", "enabled", true},
+               {"treeView", "QTreeView", "rootIsDecorated", false},
+               {"treeView", "QTreeView", "parent", "tab"},
+               // Tab 2
+               {"tabWidget_4", "QTabWidget", "parent", "tab_5"},
+               {"tabWidget_4", "QTabWidget", "tabs",
+                QStringList{"Message Grammar", "Segments Details", "Codes"}},
+               {"tabWidget_4", "QTabWidget", "pages", QStringList{"tab_15", "tab_16", "tab_17"}},
+               {"tabWidget_4", "QTabWidget", "currentIndex", 0},
+               {"tabWidget_4", "QTabWidget", "layoutOrder", QStringList{"tabWidget_4"}},
+               {"label_6", "QLabel", "text", "Message Grammar:"},
+               {"label_6", "QLabel", "cell", "0,0,1,1"},
+               {"pbSelectGrammar", "QPushButton", "cell", "0,2,1,1"},
+               {"pteGrammar", "QPlainTextEdit", "cell", "1,0,1,3"},
+               {"pbSelectGrammar", "QPushButton", "text",
+                "       Select Grammar from Templates       "},
+               {"pbSelectGrammar", "QPushButton", "parent", "tab_15"},
+               {"pteGrammar", "QPlainTextEdit", "parent", "tab_15"},
+               {"pteGrammar", "QPlainTextEdit", "plainText", ""},
+               {"pteGrammar", "QPlainTextEdit", "tabStopDistance", 25.0},
+               {"pteSegment", "QPlainTextEdit", "parent", "tab_16"},
+               {"pteSegment", "QPlainTextEdit", "tabStopDistance", 25.0},
+               {"pteCodes", "QPlainTextEdit", "parent", "tab_17"},
+               {"pteCodes", "QPlainTextEdit", "tabStopDistance", 25.0},
+               // Tab 3
+               {"scrollArea", "QScrollArea", "parent", "tab_2"},
+               {"scrollArea", "QScrollArea", "frameShape", "NoFrame"},
+               {"scrollArea", "QScrollArea", "horizontalScrollBarPolicy", "ScrollBarAlwaysOff"},
+               {"scrollArea", "QScrollArea", "widgetResizable", true},
+               {"scrollArea", "QScrollArea", "layoutOrder", QStringList{"scrollArea"}},
+               {"label_8", "QLabel", "text", "Minimum Input Buffer Size:"},
+               {"label_8", "QLabel", "cell", "0,0,1,1"},
+               {"sbBufferSize", "QSpinBox", "cell", "0,1,1,1"},
+               {"label_9", "QLabel", "cell", "0,2,1,1"},
+               {"cbOutputFilenames", "QCheckBox", "cell", "1,0,1,3"},
+               {"cbDebug", "QCheckBox", "cell", "1,3,1,2"},
+               {"stackedWidget", "QStackedWidget", "cell", "2,0,1,5"},
+               {"label_8", "QLabel", "parent", "scrollAreaWidgetContents"},
+               {"sbBufferSize", "QSpinBox", "minimum", 1},
+               {"sbBufferSize", "QSpinBox", "maximum", 999},
+               {"sbBufferSize", "QSpinBox", "value", 1},
+               {"sbBufferSize", "QSpinBox", "minimumSize", QSize(60, 0)},
+               {"sbBufferSize", "QSpinBox", "suffix", ""},
+               {"label_9", "QLabel", "text", "MB"},
+               {"cbOutputFilenames", "QCheckBox", "text",
+                "Output Filenames as an additionnal column"},
+               {"cbOutputFilenames", "QCheckBox", "checked", false},
+               {"cbDebug", "QCheckBox", "text", "Grammar Debug Mode"},
+               {"cbDebug", "QCheckBox", "checked", false},
+               {"stackedWidget", "QStackedWidget", "parent", "scrollAreaWidgetContents"},
+               {"stackedWidget", "QStackedWidget", "pages", QStringList{"page", "page_2"}},
+               {"stackedWidget", "QStackedWidget", "currentIndex", 0},
+               // EDIFACT page
+               {"groupBox", "QGroupBox", "layoutOrder",
+                QStringList{"groupBox", "groupBox_2", "groupBox_3"}},
+               {"groupBox", "QGroupBox", "title", "Special characters (UNA)"},
+               {"label_3", "QLabel", "cell", "0,0,1,1"},
+               {"leDED", "QLineEdit", "cell", "0,1,1,1"},
+               {"label_2", "QLabel", "cell", "0,2,1,1"},
+               {"leSED", "QLineEdit", "cell", "0,3,1,1"},
+               {"label_4", "QLabel", "cell", "0,4,1,1"},
+               {"leDPI", "QLineEdit", "cell", "0,5,1,1"},
+               {"label_5", "QLabel", "cell", "1,0,1,1"},
+               {"leRC", "QLineEdit", "cell", "1,1,1,1"},
+               {"label_7", "QLabel", "cell", "1,2,1,1"},
+               {"leST", "QLineEdit", "cell", "1,3,1,1"},
+               {"groupBox", "QGroupBox", "parent", "page"},
+               {"label_3", "QLabel", "text", "Data Element delimiter:"},
+               {"label_2", "QLabel", "text", "Sub-Element delimiter:"},
+               {"label_4", "QLabel", "text", "Decimal point indicator:"},
+               {"label_5", "QLabel", "text", "Release (Escape) character:"},
+               {"label_7", "QLabel", "text", "Segment terminator:"},
+               // Qt reads the mask "X; " back without its default blank.
+               {"leDED", "QLineEdit", "inputMask", "X"},
+               {"leSED", "QLineEdit", "inputMask", "X"},
+               {"leDPI", "QLineEdit", "inputMask", "X"},
+               {"leST", "QLineEdit", "inputMask", "X"},
+               {"leRC", "QLineEdit", "inputMask", ""},
+               {"leDED", "QLineEdit", "maximumSize", narrow},
+               {"leSED", "QLineEdit", "maximumSize", narrow},
+               {"leDPI", "QLineEdit", "maximumSize", narrow},
+               {"leRC", "QLineEdit", "maximumSize", narrow},
+               {"leST", "QLineEdit", "maximumSize", narrow},
+               {"leRC", "QLineEdit", "parent", "groupBox"},
+               {"groupBox_2", "QGroupBox", "title", "Interchange Header (UNB/UNZ)"},
+               {"groupBox_2", "QGroupBox", "parent", "page"},
+               {"twUNB", "QTreeWidget", "parent", "groupBox_2"},
+               {"twUNB", "QTreeWidget", "minimumSize", QSize(0, 120)},
+               {"groupBox_3", "QGroupBox", "title", "Group header (UNG/UNE)"},
+               {"groupBox_3", "QGroupBox", "parent", "page"},
+               {"twUNG", "QTreeWidget", "parent", "groupBox_3"},
+               {"twUNG", "QTreeWidget", "minimumSize", QSize(0, 120)},
+               // X12 page
+               {"groupBox_6", "QGroupBox", "layoutOrder",
+                QStringList{"groupBox_6", "groupBox_4", "groupBox_5"}},
+               {"groupBox_6", "QGroupBox", "title", "Special characters"},
+               {"label_10", "QLabel", "cell", "0,0,1,1"},
+               {"leDEDx12", "QLineEdit", "cell", "0,1,1,1"},
+               {"label_11", "QLabel", "cell", "0,2,1,1"},
+               {"leSEDx12", "QLineEdit", "cell", "0,3,1,1"},
+               {"widget", "QWidget", "cell", "1,0,1,5"},
+               {"label_12", "QLabel", "layoutOrder",
+                QStringList{"label_12", "rbCR", "rbLF", "rbOther", "leSTx12", "label_13", "sbSTx12",
+                            "label_14", "<spacer>"}},
+               {"groupBox_6", "QGroupBox", "parent", "page_2"},
+               {"label_10", "QLabel", "text", "Data Element delimiter:"},
+               {"leDEDx12", "QLineEdit", "inputMask", "X"},
+               {"leDEDx12", "QLineEdit", "maximumSize", narrow},
+               {"label_11", "QLabel", "text", "   Sub-Element delimiter:"},
+               {"leSEDx12", "QLineEdit", "inputMask", "X"},
+               {"leSEDx12", "QLineEdit", "maximumSize", narrow},
+               {"widget", "QWidget", "parent", "groupBox_6"},
+               {"label_12", "QLabel", "text", "Segment terminator:"},
+               {"label_12", "QLabel", "parent", "widget"},
+               {"rbCR", "QRadioButton", "text", "CR"},
+               {"rbCR", "QRadioButton", "checked", false},
+               {"rbLF", "QRadioButton", "text", "LF"},
+               {"rbLF", "QRadioButton", "checked", false},
+               {"rbOther", "QRadioButton", "text", "Other:"},
+               {"rbOther", "QRadioButton", "checked", true},
+               {"rbOther", "QRadioButton", "parent", "widget"},
+               {"leSTx12", "QLineEdit", "inputMask", "X"},
+               {"leSTx12", "QLineEdit", "maximumSize", narrow},
+               {"leSTx12", "QLineEdit", "parent", "widget"},
+               {"label_13", "QLabel", "text", "(ascii code:"},
+               {"sbSTx12", "QSpinBox", "minimum", 1},
+               {"sbSTx12", "QSpinBox", "maximum", 127},
+               {"sbSTx12", "QSpinBox", "value", 1},
+               {"sbSTx12", "QSpinBox", "minimumSize", QSize(70, 0)},
+               {"label_14", "QLabel", "text", ")"},
+               {"groupBox_4", "QGroupBox", "title", "Interchange Envelope (ISA/IEA)"},
+               {"groupBox_4", "QGroupBox", "parent", "page_2"},
+               {"twISA", "QTreeWidget", "parent", "groupBox_4"},
+               {"twISA", "QTreeWidget", "minimumSize", QSize(0, 120)},
+               {"groupBox_5", "QGroupBox", "title", "Functional Group (GS/GE)"},
+               {"groupBox_5", "QGroupBox", "parent", "page_2"},
+               {"twGS", "QTreeWidget", "parent", "groupBox_5"},
+               {"twGS", "QTreeWidget", "minimumSize", QSize(0, 120)},
+           };
+}
 
 QTEST_MAIN(TestReadEDIX12)
 #include "tst_readedix12.moc"

@@ -1,9 +1,7 @@
 // The statistical-file reader panel, built through the plug-in.
-#include "forms4a.h"
+#include "formtest.h"
 
 #include <actionitem.h>
-#include <formchecks.h>
-#include <formharness.h>
 #include <mainui.h>
 #include <updateclasswidget.h>
 
@@ -27,13 +25,36 @@ bool visible(QWidget* form, const char* name)
 
 } // namespace
 
-class TestReadStat : public QObject {
+class TestReadStat : public FormHarness::FormTest {
     Q_OBJECT
 
-    FormHarness::Built m_facts; // one panel for the whole table of facts
+public:
+    TestReadStat()
+        : FormTest({FormHarness::underTest<Ui::Interface_ActionReadStat>(
+              kType, "Interface_ActionReadStat", QSize(749, 238))})
+    {
+    }
+
+protected:
+    QVector<FormHarness::Fact> facts(const QString&) const override;
+    // The panel removes the disclaimer page that the form alone offers.
+    QVector<FormHarness::Fact> panelFacts(const QString&) const override
+    {
+        return {
+            {"tabWidget", "QTabWidget", "tabs", QStringList{"Parameters"}},
+            {"tabWidget", "QTabWidget", "pages", QStringList{"tab"}},
+            {"tab_2", "QWidget", "visibleTo", false},
+        };
+    }
+    QVector<FormHarness::Fact> setupFacts(const QString&) const override
+    {
+        return {
+            {"tabWidget", "QTabWidget", "tabs", QStringList{"Parameters", "Disclaimer"}},
+            {"tabWidget", "QTabWidget", "pages", QStringList{"tab", "tab_2"}},
+        };
+    }
 
 private slots:
-    void cleanupTestCase() { m_facts = FormHarness::Built(); }
 
     void panelClass()
     {
@@ -42,69 +63,6 @@ private slots:
         QCOMPARE(b.form->metaObject()->className(), "Interface_ActionReadStatTeaser");
         QCOMPARE(b.form->objectName(), QStringLiteral("Interface_ActionReadStat"));
         QCOMPARE(b.form->windowTitle(), QStringLiteral("Interface_ActionReadStat"));
-    }
-
-    void facts_data()
-    {
-        FormHarness::addFactColumns();
-        FormHarness::addFacts(Forms4a::fileNameGroupFacts(QStringLiteral("tab")));
-        FormHarness::addFacts({
-            {"tabWidget", "QTabWidget", "tabs", QStringList{"Parameters"}},
-            {"tabWidget", "QTabWidget", "pages", QStringList{"tab"}},
-            {"tabWidget", "QTabWidget", "currentIndex", 0},
-            {"groupBox1", "QGroupBox", "cell", "0,0,1,2"},
-            {"label_2", "QLabel", "text", "File Format:"},
-            {"label_2", "QLabel", "cell", "1,0,1,1"},
-            {"cmbFileFormat", "QComboBox", "cell", "1,1,1,1"},
-            {"wLabelOrName", "QWidget", "cell", "2,0,1,2"},
-            {"label_3", "QLabel", "layoutOrder",
-             QStringList{"label_3", "rbCNFromVariableName", "rbCNFromVariableLabel", "<spacer>"}},
-            {"label_5", "QLabel", "layoutOrder",
-             QStringList{"label_5", "sbBufferSize", "label_6", "<spacer>", "labelCE",
-                         "cbCharEncoding"}},
-            {"cbExtractLabels", "QCheckBox", "layoutOrder",
-             QStringList{"cbExtractLabels", "cbOutputFilenames"}},
-            {"cmbFileFormat", "QComboBox", "items",
-             QStringList{"SAS File (.sas7bdat)", "SPSS File (.sav)", "SPSS File (.por)",
-                         "Stata File (.dta)"}},
-            {"cmbFileFormat", "QComboBox", "currentIndex", 0},
-            {"cmbFileFormat", "QComboBox", "editable", false},
-            {"wLabelOrName", "QWidget", "parent", "tab"},
-            {"label_3", "QLabel", "text", "Column names are extracted from: "},
-            {"label_3", "QLabel", "parent", "wLabelOrName"},
-            {"rbCNFromVariableName", "QRadioButton", "text", "the variable's names"},
-            {"rbCNFromVariableName", "QRadioButton", "checked", true},
-            {"rbCNFromVariableName", "QRadioButton", "parent", "wLabelOrName"},
-            {"rbCNFromVariableLabel", "QRadioButton", "text", "the variable's labels"},
-            {"rbCNFromVariableLabel", "QRadioButton", "checked", false},
-            {"label_5", "QLabel", "text", "Input Buffer Size:"},
-            {"sbBufferSize", "QSpinBox", "minimum", 2},
-            {"sbBufferSize", "QSpinBox", "maximum", 999},
-            {"sbBufferSize", "QSpinBox", "value", 2},
-            {"sbBufferSize", "QSpinBox", "minimumSize", QSize(60, 0)},
-            {"sbBufferSize", "QSpinBox", "suffix", ""},
-            {"label_6", "QLabel", "text", "MB"},
-            {"labelCE", "QLabel", "text", "   Char Encoding:"},
-            {"cbCharEncoding", "QComboBox", "editable", true},
-            {"cbCharEncoding", "QComboBox", "items", QStringList()},
-            {"cbCharEncoding", "QComboBox", "currentText", ""},
-            {"cbCharEncoding", "QComboBox", "minimumSize", QSize(200, 0)},
-            {"cbCharEncoding", "QComboBox", "styleSheet",
-             "QComboBox QAbstractItemView { min-width: 600px;}"},
-            {"cbExtractLabels", "QCheckBox", "text",
-             "Output \"value's labels\" instead of raw \"values\""},
-            {"cbExtractLabels", "QCheckBox", "checked", false},
-            {"cbOutputFilenames", "QCheckBox", "text", "Output Filenames as additionnal columns"},
-            {"cbOutputFilenames", "QCheckBox", "checked", false},
-            {"tab_2", "QWidget", "visibleTo", false},
-            {"textEdit", "QTextEdit", "parent", "tab_2"},
-        });
-    }
-    void facts()
-    {
-        if (!m_facts.form)
-            m_facts = FormHarness::build(kType);
-        FORM_VERIFY(FormHarness::verifyFact(m_facts.form));
     }
 
     void layoutAndPolicies()
@@ -241,6 +199,61 @@ private slots:
         QCOMPARE(ui.cbCharEncoding->count(), 0);
     }
 };
+
+QVector<FormHarness::Fact> TestReadStat::facts(const QString&) const
+{
+    return SharedFacts::fileNameGroup("groupBox1", "tab") +
+           QVector<FormHarness::Fact>{
+               {"tabWidget", "QTabWidget", "currentIndex", 0},
+               {"groupBox1", "QGroupBox", "cell", "0,0,1,2"},
+               {"label_2", "QLabel", "text", "File Format:"},
+               {"label_2", "QLabel", "cell", "1,0,1,1"},
+               {"cmbFileFormat", "QComboBox", "cell", "1,1,1,1"},
+               {"wLabelOrName", "QWidget", "cell", "2,0,1,2"},
+               {"label_3", "QLabel", "layoutOrder",
+                QStringList{"label_3", "rbCNFromVariableName", "rbCNFromVariableLabel",
+                            "<spacer>"}},
+               {"label_5", "QLabel", "layoutOrder",
+                QStringList{"label_5", "sbBufferSize", "label_6", "<spacer>", "labelCE",
+                            "cbCharEncoding"}},
+               {"cbExtractLabels", "QCheckBox", "layoutOrder",
+                QStringList{"cbExtractLabels", "cbOutputFilenames"}},
+               {"cmbFileFormat", "QComboBox", "items",
+                QStringList{"SAS File (.sas7bdat)", "SPSS File (.sav)", "SPSS File (.por)",
+                            "Stata File (.dta)"}},
+               {"cmbFileFormat", "QComboBox", "currentIndex", 0},
+               {"cmbFileFormat", "QComboBox", "editable", false},
+               {"wLabelOrName", "QWidget", "parent", "tab"},
+               {"label_3", "QLabel", "text", "Column names are extracted from: "},
+               {"label_3", "QLabel", "parent", "wLabelOrName"},
+               {"rbCNFromVariableName", "QRadioButton", "text", "the variable's names"},
+               {"rbCNFromVariableName", "QRadioButton", "checked", true},
+               {"rbCNFromVariableName", "QRadioButton", "parent", "wLabelOrName"},
+               {"rbCNFromVariableLabel", "QRadioButton", "text", "the variable's labels"},
+               {"rbCNFromVariableLabel", "QRadioButton", "checked", false},
+               {"label_5", "QLabel", "text", "Input Buffer Size:"},
+               {"sbBufferSize", "QSpinBox", "minimum", 2},
+               {"sbBufferSize", "QSpinBox", "maximum", 999},
+               {"sbBufferSize", "QSpinBox", "value", 2},
+               {"sbBufferSize", "QSpinBox", "minimumSize", QSize(60, 0)},
+               {"sbBufferSize", "QSpinBox", "suffix", ""},
+               {"label_6", "QLabel", "text", "MB"},
+               {"labelCE", "QLabel", "text", "   Char Encoding:"},
+               {"cbCharEncoding", "QComboBox", "editable", true},
+               {"cbCharEncoding", "QComboBox", "items", QStringList()},
+               {"cbCharEncoding", "QComboBox", "currentText", ""},
+               {"cbCharEncoding", "QComboBox", "minimumSize", QSize(200, 0)},
+               {"cbCharEncoding", "QComboBox", "styleSheet",
+                "QComboBox QAbstractItemView { min-width: 600px;}"},
+               {"cbExtractLabels", "QCheckBox", "text",
+                "Output \"value's labels\" instead of raw \"values\""},
+               {"cbExtractLabels", "QCheckBox", "checked", false},
+               {"cbOutputFilenames", "QCheckBox", "text",
+                "Output Filenames as additionnal columns"},
+               {"cbOutputFilenames", "QCheckBox", "checked", false},
+               {"textEdit", "QTextEdit", "parent", "tab_2"},
+           };
+}
 
 QTEST_MAIN(TestReadStat)
 #include "tst_readstat.moc"
