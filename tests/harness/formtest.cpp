@@ -77,6 +77,8 @@ void FormTest::panel_data()
 
 void FormTest::panel()
 {
+    if (!QTest::currentDataTag())
+        QSKIP("no form under test has a panel");
     QFETCH(QString, type);
     QFETCH(QString, form);
     FORM_VERIFY(checkPanel(type, form));
@@ -127,6 +129,8 @@ void FormTest::factsOnPanel_data()
 
 void FormTest::factsOnPanel()
 {
+    if (!QTest::currentDataTag())
+        QSKIP("no facts about a panel");
     QFETCH(QString, underTest);
     QWidget* w = form(underTest);
     QVERIFY(w);
@@ -140,6 +144,8 @@ void FormTest::factsAfterTranslatingTwice_data()
 
 void FormTest::factsAfterTranslatingTwice()
 {
+    if (!QTest::currentDataTag())
+        QSKIP("no facts");
     QFETCH(QString, underTest);
     const FormUnderTest* f = find(underTest);
     QVERIFY(f);
