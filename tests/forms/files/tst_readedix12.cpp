@@ -32,7 +32,7 @@ const QString kType = QStringLiteral("readEDIX12_teaser");
 const QString kX12 = QStringLiteral("<Message envelope='X12'/>");
 const QString kEdi = QStringLiteral("<Message envelope='Edi'/>");
 
-// A tree as the Part lists it: "Element|Path" per row, components indented by two blanks.
+// A tree as users see it: "Element|Path" per row, components indented by two blanks.
 struct TreeTable {
     QString name;
     QStringList headers;
