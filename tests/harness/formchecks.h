@@ -117,6 +117,27 @@ QStringList clickedTargets(QLabel* label);
 QString checkClicksChangeNothing(const QString& typeName, const QStringList& buttons,
                                  const QVector<QPair<QString, QStringList>>& labelTargets = {});
 
+// One fact about where a widget sits, as a user sees the form:
+//   "grid"     "row,column,rowSpan,columnSpan" in the grid that holds it ("in:" and its name: the
+//              cell of the row layout that holds it)
+//   "policy"   "horizontal vertical hstretch vstretch" of its size policy
+//   "layout"   settings of its own layout, as checkLayout() reads them
+//   "lastItem" the last item of its own layout, as checkLayout() reads "last"
+struct Shape {
+    QString widget;
+    QByteArray aspect;
+    QString expected;
+};
+// One data row per shape; the test function then calls verifyShape.
+void addShapeColumns();
+void addShapes(const QVector<Shape>& shapes);
+QString verifyShape(QWidget* form);
+
+// After the translation steps: the form's name and size, each combo holding exactly its list
+// once and showing its first item, no other combo, and the first page of `tabWidget` shown.
+QString checkRetranslated(QWidget* form, const QString& name, const QSize& size,
+                          const QVector<QPair<QString, QStringList>>& lists);
+
 // How describe() writes a widget tree.
 struct Description {
     bool texts = true;       // texts, titles, tab texts and combo items

@@ -10,6 +10,7 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QtTest>
 
 namespace FormHarness {
@@ -76,6 +77,8 @@ void FormTest::panel_data()
 
 void FormTest::panel()
 {
+    if (!QTest::currentDataTag())
+        QSKIP("no form under test has a panel");
     QFETCH(QString, type);
     QFETCH(QString, form);
     FORM_VERIFY(checkPanel(type, form));
@@ -126,6 +129,8 @@ void FormTest::factsOnPanel_data()
 
 void FormTest::factsOnPanel()
 {
+    if (!QTest::currentDataTag())
+        QSKIP("no facts about a panel");
     QFETCH(QString, underTest);
     QWidget* w = form(underTest);
     QVERIFY(w);
@@ -139,6 +144,8 @@ void FormTest::factsAfterTranslatingTwice_data()
 
 void FormTest::factsAfterTranslatingTwice()
 {
+    if (!QTest::currentDataTag())
+        QSKIP("no facts");
     QFETCH(QString, underTest);
     const FormUnderTest* f = find(underTest);
     QVERIFY(f);
@@ -387,6 +394,34 @@ QString checkPlainWidgets(QWidget* form, const QStringList& except)
             return w->objectName() + QLatin1String(" is hidden");
     }
     return checkNoToolTips(form);
+}
+
+QString checkShownWidgetsPlain(const QString& type)
+{
+    Built built = FormHarness::build(type);
+    if (!built.form)
+        return QStringLiteral("no panel");
+    built.panel->show();
+    if (!QTest::qWaitForWindowExposed(built.panel.get()))
+        return QStringLiteral("panel not shown");
+    auto* tabs = built.form->findChild<QTabWidget*>();
+    for (int page = 0; page < (tabs ? tabs->count() : 1); ++page) {
+        if (tabs)
+            tabs->setCurrentIndex(page);
+        for (QWidget* w : built.form->findChildren<QWidget*>()) {
+            if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")))
+                continue;
+            if (tabs && tabs->indexOf(w) < 0 && !tabs->currentWidget()->isAncestorOf(w))
+                continue;
+            if (!w->toolTip().isEmpty())
+                return w->objectName() + QLatin1String(" has a tool tip");
+            if (!w->isEnabled())
+                return w->objectName() + QLatin1String(" is disabled");
+            if (!w->isVisible() && !(tabs && tabs->indexOf(w) >= 0))
+                return w->objectName() + QLatin1String(" is not visible");
+        }
+    }
+    return QString();
 }
 
 QString checkNoInputLimits(QWidget* form)

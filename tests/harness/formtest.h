@@ -136,6 +136,9 @@ QString rowType();
 // Every widget of the form is enabled, not hidden and has no tool tip; except names the
 // widgets that a panel's own rules may hide or disable.
 QString checkPlainWidgets(QWidget* form, const QStringList& except = {});
+// Shows the panel of type and, page by page of its tab widget, checks that every named widget
+// of the page shown has no tool tip, is enabled and is visible.
+QString checkShownWidgetsPlain(const QString& type);
 // No label has a buddy and no line edit a validator, an input mask or a maximum length.
 QString checkNoInputLimits(QWidget* form);
 // Typing into the password field never shows the typed text, not even while it has focus.

@@ -4,6 +4,7 @@
 
 #include <QSize>
 #include <QSizePolicy>
+#include <QWidget>
 
 namespace SharedFacts {
 
@@ -104,8 +105,7 @@ QVector<Fact> fileNameGroup(const QString& group, const QString& parent, bool co
         row.insert(1, "pbFileCol");
         facts += {
             {"pbFileCol", "QPushButton", "text", ""},
-            {"pbFileCol", "QPushButton", "styleSheet",
-             "QPushButton  { background-color: #FFFFFF; }"},
+            {"pbFileCol", "QPushButton", "styleSheet", columnSelectorStyle()},
         };
     }
     facts.append({"cmbFileName", "QComboBox", "layoutOrder", row});
@@ -229,6 +229,37 @@ QVector<Fact> fileSplitting(const QString& group, const QString& kind)
         {"pbSplitVariable", "QPushButton", "text", ""},
         {"pbSplitVariable", "QPushButton", "styleSheet", columnSelectorStyle()},
         {"pbSplitVariable", "QPushButton", "parent", group},
+    };
+}
+
+QVector<Fact> decoderRows(const QString& form, const QStringList& extract)
+{
+    const QSizePolicy::Policy F = QSizePolicy::Fixed;
+    const QSizePolicy::Policy P = QSizePolicy::Preferred;
+    using FormHarness::policy;
+    return {
+        {form, "QWidget", "windowTitle", form},
+        {"label", "QLabel", "text", "File:"},
+        {"label", "QLabel", "sizePolicy", policy(F, P)},
+        {"label", "QLabel", "cell", "0,0,1,1"},
+        {"leFile", "QLineEdit", "text", ""},
+        {"leFile", "QLineEdit", "sizePolicy", policy(QSizePolicy::MinimumExpanding, F)},
+        {"leFile", "QLineEdit", "cell", "0,1,1,1"},
+        {"pbBrowse", "QPushButton", "text", "Browse"},
+        {"pbBrowse", "QPushButton", "sizePolicy", policy(F, F)},
+        // The telecom file row leaves the button without a maximum width.
+        {"pbBrowse", "QPushButton", "maximumWidth", QWIDGETSIZE_MAX},
+        {"pbBrowse", "QPushButton", "cell", "0,2,1,1"},
+        {"label_2", "QLabel", "text", "Extract:"},
+        {"label_2", "QLabel", "sizePolicy", policy(F, P)},
+        {"label_2", "QLabel", "cell", "1,0,1,1"},
+        {"cmbExtract", "QComboBox", "items", extract},
+        {"cmbExtract", "QComboBox", "currentIndex", 0},
+        {"cmbExtract", "QComboBox", "editable", false},
+        {"cmbExtract", "QComboBox", "cell", "1,1,1,2"},
+        {"cbDisplayfiles", "QCheckBox", "text", "Display filenames in log window"},
+        {"cbDisplayfiles", "QCheckBox", "checked", false},
+        {"cbDisplayfiles", "QCheckBox", "cell", "2,0,1,3"},
     };
 }
 
@@ -505,6 +536,94 @@ QVector<Fact> errorManagement(const ErrorManagement& g)
         {g.continueRadio, "QRadioButton", "parent", group},
         {g.continueRadio, "QRadioButton", "cell", g.continueBelow ? "2,0,1,1" : "1,1,1,1"},
     };
+}
+
+// ---- Shapes of the XML and JSON writers
+
+using FormHarness::Shape;
+
+QVector<Shape> fileNameAndModeShapes(const QString& group, int topMargin)
+{
+    return {
+        {group, "layout", QStringLiteral("vspacing=3 top=%1 bottom=3").arg(topMargin)},
+        {group, "grid", "0,0,1,2"},
+        {"label", "grid", "0,0,1,1"},
+        {"leFilename", "grid", "0,1,1,1"},
+        {"pbBrowse", "grid", "0,2,1,1"},
+        {"label_7", "grid", "1,0,1,1"},
+        {"cmbDatabaseMode", "grid", "1,1,1,2"},
+        {"wWeb", "grid", "2,0,1,3"},
+        {"wWeb", "layout", "vspacing=6 top=0 bottom=0"},
+        {"label", "policy", "Fixed Preferred 0 0"},
+        {"label_7", "policy", "Fixed Preferred 0 0"},
+    };
+}
+
+QVector<Shape> rowSelectionShapes()
+{
+    return {
+        {"groupBox_4", "layout", "vspacing=2 top=3 bottom=3"},
+        {"rbWriteAllRows", "grid", "0,0,1,4"},
+        {"rbWriteSelectedRows", "grid", "1,0,1,1"},
+        {"pbTestVar", "grid", "1,1,1,1"},
+        {"lblEqualTo", "grid", "1,2,1,1"},
+        {"leEqualValue", "grid", "1,3,1,1"},
+    };
+}
+
+QVector<Shape> outputFormatComboShapes(int firstRow)
+{
+    const QString first = QString::number(firstRow);
+    const QString second = QString::number(firstRow + 1);
+    return {
+        {"groupBox", "layout", "vspacing=3 top=3 bottom=3"},
+        {"label_8", "grid", first + ",0,1,1"},
+        {"cmbNullString", "grid", first + ",1,1,1"},
+        {"label_6", "grid", first + ",2,1,1"},
+        {"cbFloatToString", "grid", first + ",3,1,1"},
+        {"label_9", "grid", second + ",0,1,1"},
+        {"cmbNullNumber", "grid", second + ",1,1,1"},
+        {"label_5", "grid", second + ",2,1,1"},
+        {"cmbNaN", "grid", second + ",3,1,1"},
+        {"label_6", "policy", "Fixed Preferred 0 0"},
+    };
+}
+
+QVector<Shape> levelPageShapes()
+{
+    return {
+        {"tab_2", "layout", "vspacing=3 top=3 bottom=0"},
+        {"in:label_2", "grid", "0,0,1,2"},
+        {"in:label_4", "grid", "1,0,1,2"},
+        {"pbUp", "grid", "2,0,1,1"},
+        {"tableView", "grid", "2,1,2,1"},
+        {"pbDown", "grid", "3,0,1,1"},
+        {"in:pbSuffix", "grid", "4,0,1,2"},
+        {"pbPrefix", "policy", "Expanding Fixed 0 0"},
+        {"pbSuffix", "policy", "Expanding Fixed 0 0"},
+        {"pbUp", "policy", "Preferred Expanding 0 0"},
+        {"pbDown", "policy", "Preferred Expanding 0 0"},
+        {"tableView", "policy", "Expanding Expanding 0 0"},
+    };
+}
+
+QVector<Shape> writerPageShapes(const QString& form)
+{
+    return {
+        {form, "layout", "vspacing=6 top=0 bottom=0"},
+        {"tab", "layout", "vspacing=6 top=0 bottom=0"},
+        {"scrollAreaWidgetContents", "layout", "vspacing=3 top=3 bottom=0"},
+        {"scrollAreaWidgetContents", "lastItem", "vspacer@5,0,1,2"},
+        {"groupBox_4", "grid", "2,0,1,2"},
+        {"groupBox", "grid", "3,0,1,2"},
+    };
+}
+
+QVector<Shape> writerShapes(const QString& form, const QString& fileGroup, int fileGroupTopMargin,
+                            int firstComboRow)
+{
+    return writerPageShapes(form) + fileNameAndModeShapes(fileGroup, fileGroupTopMargin) +
+           rowSelectionShapes() + outputFormatComboShapes(firstComboRow) + levelPageShapes();
 }
 
 } // namespace SharedFacts

@@ -3,6 +3,7 @@
 // Facts about the pieces that several forms share, written once. Each function takes what
 // differs between the forms' instances; a form's test adds the result to its fact table and
 // states the rest of its instance itself.
+#include "formchecks.h"
 #include "formharness.h"
 
 #include <QStringList>
@@ -58,6 +59,11 @@ QVector<Fact> columnSelection(const QString& group);
 QVector<Fact> scrollArea(const QString& name, const QString& page, bool horizontalBarOff);
 // The file splitting group without its third row; kind names the file ("Parquet").
 QVector<Fact> fileSplitting(const QString& group, const QString& kind);
+
+// The rows of the BTS and Antenna decoders: "File:" with leFile and pbBrowse (no maximum
+// width), "Extract:" with the list cmbExtract of extract, the display check box below; form is
+// the form's name (its window title).
+QVector<Fact> decoderRows(const QString& form, const QStringList& extract);
 
 // A string date group: a column selector button over two columns beside its label, then the
 // format label, the date format list and the line edit for a user format.
@@ -142,5 +148,21 @@ struct ErrorManagement {
     bool continueBelow;
 };
 QVector<Fact> errorManagement(const ErrorManagement& g);
+
+// ---- Shapes (grid cells, policies, layouts) of the XML and JSON writers' shared pieces
+
+// The file name and mode group and the top margin of its grid.
+QVector<FormHarness::Shape> fileNameAndModeShapes(const QString& group, int topMargin);
+// The writers' Row selection group groupBox_4.
+QVector<FormHarness::Shape> rowSelectionShapes();
+// The output format group's combo rows, starting at firstRow.
+QVector<FormHarness::Shape> outputFormatComboShapes(int firstRow);
+QVector<FormHarness::Shape> levelPageShapes();
+// The form-wide layouts: form, page, scroll content grid.
+QVector<FormHarness::Shape> writerPageShapes(const QString& form);
+// All the shapes above for one of the two forms: its file name group and that group's top
+// margin, and the row of the output format group where the combo rows start.
+QVector<FormHarness::Shape> writerShapes(const QString& form, const QString& fileGroup,
+                                         int fileGroupTopMargin, int firstComboRow);
 
 } // namespace SharedFacts
