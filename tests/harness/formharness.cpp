@@ -359,10 +359,11 @@ QString checkRange(QWidget* form, const QString& name, double minimum, double ma
     return fault;
 }
 
-QString checkCombosAtFirstItem(QWidget* form)
+QString checkCombosAtFirstItem(QWidget* form, const QStringList& except)
 {
     for (QComboBox* combo : form->findChildren<QComboBox*>()) {
-        if (combo->count() > 0 && combo->currentIndex() != 0)
+        if (combo->count() > 0 && combo->currentIndex() != 0 &&
+            !except.contains(combo->objectName()))
             return QStringLiteral("%1 shows item %2")
                 .arg(combo->objectName())
                 .arg(combo->currentIndex());

@@ -67,8 +67,8 @@ QString checkIndependent(QWidget* form, const QStringList& first, const QStringL
 // Checks that the spin box (or double spin box) name accepts minimum and maximum, and
 // that neither the arrow keys nor typed text take it outside; restores its value.
 QString checkRange(QWidget* form, const QString& name, double minimum, double maximum);
-// An empty string when every combo box with items shows item 0.
-QString checkCombosAtFirstItem(QWidget* form);
+// An empty string when every combo box with items shows item 0, but those named in except.
+QString checkCombosAtFirstItem(QWidget* form, const QStringList& except = {});
 
 // Records the context of every text looked up while it is installed.
 class ContextRecorder : public QTranslator {

@@ -1,6 +1,6 @@
 // The e-mail sending form: its pages, groups, start values, ranges, radio sets and
 // translation step.
-#include "panelchecks.h"
+#include "formtest.h"
 #include "ui_interface_actionsendemails.h"
 
 #include <actionitem.h>
@@ -12,13 +12,11 @@
 #include <QTableView>
 #include <QtTest>
 
-using namespace PanelChecks;
-using FormHarness::Fact;
-using FormHarness::policy;
+using namespace FormHarness;
 
 namespace {
 
-const char* const kType = "SendEmail_teaser";
+const QString kType = QStringLiteral("SendEmail_teaser");
 const QString kWhiteButton = FormHarness::whiteButtonStyle;
 
 const QStringList kSelectors = {"pbFrom",
@@ -31,8 +29,7 @@ const QStringList kSelectors = {"pbFrom",
                                 "pbP2AttachmentID",
                                 "pbP2AttachmentFile",
                                 "pbP2AttachmentType",
-                                "pbP2AttachmentInline",
-                                "pbTestVar"};
+                                "pbP2AttachmentInline"};
 
 const QStringList kMimeTypes = {"application/octet-stream",
                                 "image/jpg",
@@ -47,7 +44,7 @@ const QStringList kMimeTypes = {"application/octet-stream",
                                 "audio/vnd.wave",
                                 "video/mpeg"};
 
-QVector<Fact> facts()
+QVector<Fact> formFacts()
 {
     QVector<Fact> f = {
         {"Interface_ActionSendEmails", "", "windowTitle", "Interface_ActionSendEmails"},
@@ -55,8 +52,9 @@ QVector<Fact> facts()
         {"tabWidget", "QTabWidget", "currentIndex", 0},
         {"tabWidget", "QTabWidget", "layoutName", "verticalLayout"},
         {"tabWidget", "QTabWidget", "tabs",
-         list({"EMail Contents", "Connection", "Attachm.1", "Attachm.2", "EMail Selection"})},
-        {"tabWidget", "QTabWidget", "pages", list({"tab", "tab_2", "tab_3", "tab_5", "tab_4"})},
+         QStringList{"EMail Contents", "Connection", "Attachm.1", "Attachm.2", "EMail Selection"}},
+        {"tabWidget", "QTabWidget", "pages",
+         QStringList{"tab", "tab_2", "tab_3", "tab_5", "tab_4"}},
 
         // EMail Contents
         {"scrollArea", "QScrollArea", "parent", "tab"},
@@ -116,10 +114,10 @@ QVector<Fact> facts()
         {"leServer", "QLineEdit", "cell", "0,1,1,1"},
         {"widget", "QWidget", "cell", "1,0,1,2"},
         {"label_2", "QLabel", "layoutOrder",
-         list({"label_2", "cmbConnectionType", "<spacer>", "label_3", "sbPort"})},
+         QStringList{"label_2", "cmbConnectionType", "<spacer>", "label_3", "sbPort"}},
         {"label_2", "QLabel", "layoutName", "horizontalLayout"},
         {"label_2", "QLabel", "text", "Encryption/Security:"},
-        {"cmbConnectionType", "QComboBox", "items", list({"none", "SSL", "STARTTLS"})},
+        {"cmbConnectionType", "QComboBox", "items", QStringList{"none", "SSL", "STARTTLS"}},
         {"cmbConnectionType", "QComboBox", "currentIndex", 0},
         {"cmbConnectionType", "QComboBox", "editable", false},
         {"label_3", "QLabel", "text", "  Server Port:"},
@@ -127,80 +125,9 @@ QVector<Fact> facts()
         {"sbPort", "QSpinBox", "maximum", 65535},
         {"sbPort", "QSpinBox", "value", 0},
         {"sbPort", "QSpinBox", "minimumWidth", 100},
-        {"groupBox", "QGroupBox", "title", "Authentification"},
         {"groupBox", "QGroupBox", "cell", "2,0,1,2"},
-        {"cbRequiresLogin", "QCheckBox", "text", "Server requires login/password"},
-        {"cbRequiresLogin", "QCheckBox", "checked", false},
-        {"cbRequiresLogin", "QCheckBox", "cell", "0,0,1,4"},
-        {"label_6", "QLabel", "text", "Login"},
-        {"label_6", "QLabel", "cell", "1,0,1,1"},
-        {"leLogin", "QLineEdit", "text", ""},
-        {"leLogin", "QLineEdit", "echoMode", "Normal"},
-        {"leLogin", "QLineEdit", "cell", "1,1,1,1"},
-        {"label_7", "QLabel", "text", "Password"},
-        {"label_7", "QLabel", "cell", "1,2,1,1"},
-        {"lePassword", "QLineEdit", "text", ""},
-        {"lePassword", "QLineEdit", "echoMode", "Password"},
-        {"lePassword", "QLineEdit", "cell", "1,3,1,1"},
-        {"groupBox_3", "QGroupBox", "title", "Throttling"},
         {"groupBox_3", "QGroupBox", "cell", "3,0,1,2"},
-        {"label_4", "QLabel", "text", "Max Throughput (no limit=0):"},
-        {"label_4", "QLabel", "cell", "0,0,1,1"},
-        {"dsbMaxTroughput", "QDoubleSpinBox", "cell", "0,1,1,1"},
-        {"dsbMaxTroughput", "QDoubleSpinBox", "minimum", 0.0},
-        {"dsbMaxTroughput", "QDoubleSpinBox", "maximum", 1e9},
-        {"dsbMaxTroughput", "QDoubleSpinBox", "decimals", 2},
-        {"dsbMaxTroughput", "QDoubleSpinBox", "singleStep", 1.0},
-        {"dsbMaxTroughput", "QDoubleSpinBox", "value", 0.0},
-        {"dsbMaxTroughput", "QDoubleSpinBox", "maximumWidth", 150},
-        {"label_5", "QLabel", "text", "emails/minute"},
-        {"label_5", "QLabel", "cell", "0,2,1,1"},
-        {"label_20", "QLabel", "text",
-         "Disconnect & Re-connect to the SMTP Server every\n"
-         "N emails. N=? (set N=0 to never disconnect)"},
-        {"label_20", "QLabel", "cell", "1,0,1,1"},
-        {"sbIntervalDisconnect", "QSpinBox", "cell", "1,1,1,1"},
-        {"sbIntervalDisconnect", "QSpinBox", "minimum", 0},
-        {"sbIntervalDisconnect", "QSpinBox", "maximum", 999999999},
-        {"sbIntervalDisconnect", "QSpinBox", "value", 0},
-        {"label_21", "QLabel", "text", "emails"},
-        {"label_21", "QLabel", "cell", "1,2,1,1"},
-        {"label_14", "QLabel", "text", "When connection with SMTP Server is lost:"},
-        {"label_14", "QLabel", "cell", "2,0,1,3"},
-        {"label_17", "QLabel", "text", "  o Time-Interval between each connection-attempt is:"},
-        {"label_17", "QLabel", "cell", "3,0,1,1"},
-        {"sbWaitBeforeReConnection", "QSpinBox", "cell", "3,1,1,1"},
-        {"sbWaitBeforeReConnection", "QSpinBox", "minimum", 1},
-        {"sbWaitBeforeReConnection", "QSpinBox", "maximum", 999},
-        {"sbWaitBeforeReConnection", "QSpinBox", "value", 1},
-        {"label_16", "QLabel", "text", "seconds"},
-        {"label_16", "QLabel", "cell", "3,2,1,1"},
-        {"label_18", "QLabel", "text", "  o Maximum Number of attempts to re-connect"},
-        {"label_18", "QLabel", "cell", "4,0,1,1"},
-        {"sbNMaxRetry", "QSpinBox", "cell", "4,1,1,1"},
-        {"sbNMaxRetry", "QSpinBox", "minimum", 0},
-        {"sbNMaxRetry", "QSpinBox", "maximum", 99},
-        {"sbNMaxRetry", "QSpinBox", "value", 0},
-        {"label_19", "QLabel", "text", "re-try"},
-        {"label_19", "QLabel", "cell", "4,2,1,1"},
-        {"label_23", "QLabel", "text", "TCP/IP network server time-out"},
-        {"label_23", "QLabel", "cell", "5,0,1,1"},
-        {"sbTimeOut", "QSpinBox", "cell", "5,1,1,1"},
-        {"sbTimeOut", "QSpinBox", "minimum", 500},
-        {"sbTimeOut", "QSpinBox", "maximum", 60000},
-        {"sbTimeOut", "QSpinBox", "value", 500},
-        {"labelDiconnect5_2", "QLabel", "text", "milliseconds"},
-        {"labelDiconnect5_2", "QLabel", "cell", "5,2,1,1"},
-        {"groupBox_4", "QGroupBox", "title", "Error Management"},
         {"groupBox_4", "QGroupBox", "cell", "4,0,1,2"},
-        {"label_22", "QLabel", "text", "If the SMTP server refuses to respond, then:"},
-        {"label_22", "QLabel", "cell", "0,0,1,2"},
-        {"rbAbort", "QRadioButton", "text", "Abort Graph Execution"},
-        {"rbAbort", "QRadioButton", "checked", false},
-        {"rbAbort", "QRadioButton", "cell", "1,0,1,1"},
-        {"rbSecondPin", "QRadioButton", "text", "continue with status=ERROR"},
-        {"rbSecondPin", "QRadioButton", "checked", true},
-        {"rbSecondPin", "QRadioButton", "cell", "1,1,1,1"},
         {"cbBogus", "QCheckBox", "text",
          "Bogus SMTP server that only accept one recipient per sent message"},
         {"cbBogus", "QCheckBox", "checked", false},
@@ -222,7 +149,7 @@ QVector<Fact> facts()
         {"scrollArea_3", "QScrollArea", "frameShape", "NoFrame"},
         {"scrollArea_3", "QScrollArea", "horizontalScrollBarPolicy", "ScrollBarAlwaysOff"},
         {"scrollArea_3", "QScrollArea", "widgetResizable", true},
-        {"label_26", "QLabel", "layoutOrder", list({"label_26", "groupBox_8", "<spacer>"})},
+        {"label_26", "QLabel", "layoutOrder", QStringList{"label_26", "groupBox_8", "<spacer>"}},
         {"label_26", "QLabel", "layoutName", "verticalLayout_4"},
         {"label_26", "QLabel", "text",
          "Attachments are additionaly defined using a Table on the second input Pin."},
@@ -244,7 +171,7 @@ QVector<Fact> facts()
         {"rbP2UniqueType", "QRadioButton", "cell", "1,0,1,1"},
         {"cmbP2AttachmentType", "QComboBox", "cell", "1,1,1,1"},
         {"cmbP2AttachmentType", "QComboBox", "editable", true},
-        {"cmbP2AttachmentType", "QComboBox", "items", list(kMimeTypes)},
+        {"cmbP2AttachmentType", "QComboBox", "items", kMimeTypes},
         {"cmbP2AttachmentType", "QComboBox", "currentIndex", 0},
         {"cmbP2AttachmentType", "QComboBox", "currentText", "application/octet-stream"},
         {"rbP2TypeDefined", "QRadioButton", "text", "Type is defined in column:"},
@@ -266,26 +193,29 @@ QVector<Fact> facts()
 
         // EMail Selection: no scroll area
         {"groupBox_5", "QGroupBox", "parent", "tab_4"},
-        {"groupBox_5", "QGroupBox", "layoutOrder", list({"groupBox_5", "<spacer>"})},
+        {"groupBox_5", "QGroupBox", "layoutOrder", QStringList{"groupBox_5", "<spacer>"}},
         {"groupBox_5", "QGroupBox", "layoutName", "verticalLayout_2"},
-        {"groupBox_5", "QGroupBox", "title", "EMail Selection"},
-        {"rbWriteAllRows", "QRadioButton", "text", "Process all rows"},
-        {"rbWriteAllRows", "QRadioButton", "checked", true},
-        {"rbWriteAllRows", "QRadioButton", "cell", "0,0,1,4"},
-        {"rbWriteSelectedRows", "QRadioButton", "text", "Process only the rows where"},
-        {"rbWriteSelectedRows", "QRadioButton", "checked", false},
-        {"rbWriteSelectedRows", "QRadioButton", "cell", "1,0,1,1"},
-        {"pbTestVar", "QPushButton", "cell", "1,1,1,1"},
-        {"lblEqualTo", "QLabel", "text", "is equal to:"},
-        {"lblEqualTo", "QLabel", "cell", "1,2,1,1"},
-        {"leEqualValue", "QLineEdit", "text", ""},
-        {"leEqualValue", "QLineEdit", "cell", "1,3,1,1"},
     };
     for (const QString& name : kSelectors) {
         f.append({name, "QPushButton", "text", ""});
         f.append({name, "QPushButton", "styleSheet", kWhiteButton});
     }
-    return f;
+    return SharedFacts::join({
+        f,
+        SharedFacts::authentification({"groupBox", "label_6", "label_7", true, false, true}),
+        SharedFacts::throttling(
+            {{"label_4", "label_5", "label_20", "label_21", "label_14", "label_17", "label_16",
+              "label_18", "label_19", "label_23", "labelDiconnect5_2"},
+             "emails/minute",
+             "Disconnect & Re-connect to the SMTP Server every\n"
+             "N emails. N=? (set N=0 to never disconnect)",
+             "When connection with SMTP Server is lost:",
+             1,
+             false}),
+        SharedFacts::errorManagement({"label_22", "If the SMTP server refuses to respond, then:",
+                                      "rbSecondPin", "continue with status=ERROR", false, false}),
+        SharedFacts::rowSelection({"groupBox_5", "EMail Selection", "Process", 4}),
+    });
 }
 
 const QVector<FormHarness::LayoutFact> kLayouts = {
@@ -321,37 +251,22 @@ using Form = FormHarness::Direct<Ui::Interface_ActionSendEmails>;
 
 } // namespace
 
-class TestSendEmailsForm : public QObject {
+class TestSendEmails : public FormTest {
     Q_OBJECT
+
+public:
+    TestSendEmails()
+        : FormTest({underTest<Ui::Interface_ActionSendEmails>(kType, "Interface_ActionSendEmails",
+                                                              QSize(587, 443))})
+    {
+    }
+
+protected:
+    QVector<Fact> facts(const QString&) const override { return formFacts(); }
+
 private slots:
-    void factsThroughPlugin_data()
-    {
-        FormHarness::addFactColumns();
-        FormHarness::addFacts(facts());
-    }
-    void factsThroughPlugin() { FORM_VERIFY(panelFact(kType)); }
-
-    void factsAfterTranslatingTwice_data() { factsThroughPlugin_data(); }
-    void factsAfterTranslatingTwice()
-    {
-        FORM_VERIFY(translatedFact<Ui::Interface_ActionSendEmails>());
-    }
-
-    void layouts_data() { FormHarness::addLayoutFacts(kLayouts); }
-    void layouts() { FORM_VERIFY(layoutOnPanel(kType)); }
-
-    void formSizeAndContext()
-    {
-        FORM_VERIFY(sizeAndContext<Ui::Interface_ActionSendEmails>(QSize(587, 443),
-                                                                   "Interface_ActionSendEmails"));
-    }
-
-    void combosAtFirstItem_data() { addTranslationRuns(); }
-    void combosAtFirstItem()
-    {
-        FORM_VERIFY(combosAfterTranslations<Ui::Interface_ActionSendEmails>(
-            {{"cmbConnectionType", 3}, {"cmbP2AttachmentType", 12}}));
-    }
+    void layouts_data() { addLayoutFacts(kLayouts); }
+    void layouts() { FORM_VERIFY(verifyLayoutFact(form())); }
 
     void plainWidgets()
     {
@@ -364,10 +279,10 @@ private slots:
     }
 
     void radioSetsAreExclusive_data() { addRadioSets(kRadioSets); }
-    void radioSetsAreExclusive() { FORM_VERIFY(radioSetsOnPanel(kType)); }
+    void radioSetsAreExclusive() { FORM_VERIFY(verifyRadioSetsOnPanel(kType)); }
 
     void radioSetsAreIndependent_data() { addRadioSetPairs(kRadioSets); }
-    void radioSetsAreIndependent() { FORM_VERIFY(radioSetsOnPanel(kType)); }
+    void radioSetsAreIndependent() { FORM_VERIFY(verifyRadioSetsOnPanel(kType)); }
 
     void ranges_data()
     {
@@ -379,7 +294,7 @@ private slots:
         addRange("sbNMaxRetry", 0.0, 99.0);
         addRange("sbTimeOut", 500.0, 60000.0);
     }
-    void ranges() { FORM_VERIFY(rangeOnPanel(kType)); }
+    void ranges() { FORM_VERIFY(verifyRangeOnPanel(kType)); }
 
     // The password is masked also while it is typed.
     void passwordIsAlwaysMasked()
@@ -428,5 +343,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSendEmailsForm)
-#include "tst_sendemailsform.moc"
+QTEST_MAIN(TestSendEmails)
+#include "tst_sendemails.moc"

@@ -1,0 +1,510 @@
+#include "sharedfacts.h"
+
+#include "formchecks.h"
+
+#include <QSize>
+#include <QSizePolicy>
+
+namespace SharedFacts {
+
+QVector<Fact> join(std::initializer_list<QVector<Fact>> lists)
+{
+    QVector<Fact> all;
+    for (const QVector<Fact>& list : lists)
+        all += list;
+    return all;
+}
+
+QVector<Fact> without(const QVector<Fact>& facts, const QStringList& keys)
+{
+    QVector<Fact> kept;
+    for (const Fact& f : facts) {
+        const QString pair = f.objectName + QLatin1Char('.') + QLatin1String(f.property);
+        if (!keys.contains(f.objectName) && !keys.contains(pair))
+            kept.append(f);
+    }
+    return kept;
+}
+
+QStringList dateFormats()
+{
+    return {"User-Specifed format:",         "System Date Format (short)",
+            "System Date Format (long)",     "System Time Format (short)",
+            "System Time Format (long)",     "System Date-Time Format (short)",
+            "System Date-Time Format (long)"};
+}
+
+QStringList floatFormats()
+{
+    return {"%g", "%.16g", "%5.3f", "%f"};
+}
+
+QStringList nullOutput()
+{
+    return {"output null", "output empty", "don't output anything"};
+}
+
+QStringList numericNullOutput()
+{
+    return {"output null", "don't output anything"};
+}
+
+QStringList nanOutput()
+{
+    return {"output \"as is\"", "replace with null", "don't output anything"};
+}
+
+QStringList xmlEncodings()
+{
+    return {" utf-8", " utf-8 (without BOM)", " utf-16", " utf-16 (without BOM)"};
+}
+
+QStringList writingModes()
+{
+    return {"Always Create a new File (possibily deleting an old file)",
+            "Create new File if none exists, otherwise append to the old File"};
+}
+
+QStringList elapsedUnits()
+{
+    return {"second", "minute", "hour", "day", "week"};
+}
+
+QString columnSelectorStyle()
+{
+    return QString::fromLatin1(FormHarness::whiteButtonStyle);
+}
+
+QString linkCaption(int number, const QString& text)
+{
+    return QStringLiteral("<a href=\"#%1\"><font color=\"#000\" >%2</font></a>")
+        .arg(number)
+        .arg(text);
+}
+
+QVector<Fact> fileNameGroup(const QString& group, const QString& parent, bool columnButton)
+{
+    QStringList row{"cmbFileName", "leFilename", "pbBrowse"};
+    QVector<Fact> facts{
+        {group, "QGroupBox", "title", "FileName"},
+        {group, "QGroupBox", "parent", parent},
+        {"cmbFileName", "QComboBox", "layoutName", "layFileName"},
+        {"cmbFileName", "QComboBox", "items", QStringList{"Constant Filename:", "From input pin"}},
+        {"cmbFileName", "QComboBox", "currentIndex", 0},
+        {"cmbFileName", "QComboBox", "editable", false},
+        {"cmbFileName", "QComboBox", "minimumSize", QSize(135, 0)},
+        {"cmbFileName", "QComboBox", "styleSheet", "QComboBox  { background-color: #FFFFFF; }"},
+        {"cmbFileName", "QComboBox", "frame", false},
+        {"leFilename", "QLineEdit", "parent", group},
+        {"leFilename", "QLineEdit", "text", ""},
+        {"pbBrowse", "QPushButton", "text", "Browse"},
+        {"pbBrowse", "QPushButton", "maximumSize", QSize(100, 16777215)},
+    };
+    if (columnButton) {
+        row.insert(1, "pbFileCol");
+        facts += {
+            {"pbFileCol", "QPushButton", "text", ""},
+            {"pbFileCol", "QPushButton", "styleSheet",
+             "QPushButton  { background-color: #FFFFFF; }"},
+        };
+    }
+    facts.append({"cmbFileName", "QComboBox", "layoutOrder", row});
+    return facts;
+}
+
+QVector<Fact> fileNameAndModeGroup(const QString& group, const QString& secondOpenCaption)
+{
+    return {
+        {group, "QGroupBox", "title", "Filename"},
+        {group, "QGroupBox", "parent", "scrollAreaWidgetContents"},
+        {"label", "QLabel", "text", "FileName:"},
+        {"label", "QLabel", "layoutName", "layFileName"},
+        {"leFilename", "QLineEdit", "text", ""},
+        {"leFilename", "QLineEdit", "parent", group},
+        {"pbBrowse", "QPushButton", "text", "Browse"},
+        {"pbBrowse", "QPushButton", "maximumWidth", 100},
+        {"label_7", "QLabel", "text", "File Open Mode:"},
+        {"cmbDatabaseMode", "QComboBox", "items", writingModes()},
+        {"cmbDatabaseMode", "QComboBox", "minimumWidth", 200},
+        {"cmbDatabaseMode", "QComboBox", "editable", false},
+        {"wWeb", "QWidget", "parent", group},
+        {"lblOpen", "QLabel", "parent", "wWeb"},
+        {"lblOpen", "QLabel", "text",
+         "<html>" + linkCaption(1, "Open File") + " - " + linkCaption(2, secondOpenCaption) +
+             " - " + linkCaption(3, "Open Directory")},
+        {"lblOpen", "QLabel", "layoutOrder", QStringList{"<spacer>", "lblOpen", "lblDownload"}},
+        {"lblDownload", "QLabel", "parent", "wWeb"},
+        {"lblDownload", "QLabel", "text", "<html>- " + linkCaption(1, "Download File")},
+    };
+}
+
+QVector<Fact> fileNameRow(const QString& labelText, const QString& parent)
+{
+    return {
+        {"label", "QLabel", "text", labelText},
+        {"label", "QLabel", "parent", parent},
+        {"leFilename", "QLineEdit", "text", ""},
+        {"leFilename", "QLineEdit", "parent", parent},
+        {"pbBrowse", "QPushButton", "text", "Browse"},
+        {"pbBrowse", "QPushButton", "maximumWidth", 100},
+        {"pbBrowse", "QPushButton", "parent", parent},
+    };
+}
+
+QVector<Fact> downloadRow(const QString& parent)
+{
+    return {
+        {"wWeb", "QWidget", "parent", parent},
+        {"pbDownload", "QPushButton", "text", " Download Destination File "},
+        {"pbDownload", "QPushButton", "parent", "wWeb"},
+        {"pbDownload", "QPushButton", "layoutName", "layWeb"},
+        {"pbDownload", "QPushButton", "layoutOrder", QStringList{"<spacer>", "pbDownload"}},
+    };
+}
+
+QVector<Fact> bufferSizeRow()
+{
+    return {
+        {"label_5", "QLabel", "text", "Minimum Input Buffer Size:"},
+        {"sbBufferSize", "QSpinBox", "minimumWidth", 60},
+        {"sbBufferSize", "QSpinBox", "minimum", 1},
+        {"sbBufferSize", "QSpinBox", "maximum", 999},
+        {"sbBufferSize", "QSpinBox", "value", 1},
+        // "MB" is a label of its own, not a suffix.
+        {"sbBufferSize", "QSpinBox", "suffix", ""},
+        {"label_6", "QLabel", "text", "MB"},
+    };
+}
+
+QVector<Fact> writerCheckBoxes(const QString& collisionText, const QString& createDirText,
+                               const QString& parent)
+{
+    return {
+        {"cbCheckNameCollision", "QCheckBox", "text", collisionText},
+        {"cbCheckNameCollision", "QCheckBox", "checked", true},
+        {"cbCheckNameCollision", "QCheckBox", "parent", parent},
+        {"cbCreateDir", "QCheckBox", "text", createDirText},
+        {"cbCreateDir", "QCheckBox", "checked", false},
+        {"cbCreateDir", "QCheckBox", "parent", parent},
+    };
+}
+
+QVector<Fact> columnSelection(const QString& group)
+{
+    return {
+        {group, "QGroupBox", "title", "Column Selection"},
+        {"rbProcessAllColumns", "QRadioButton", "text", "Write all columns"},
+        {"rbProcessAllColumns", "QRadioButton", "checked", true},
+        {"rbProcessAllColumns", "QRadioButton", "parent", group},
+        {"rbProcessAllColumns", "QRadioButton", "layoutName", "layColumnSelection"},
+        {"rbProcessSelectedColumns", "QRadioButton", "text", "Write only these columns:"},
+        {"rbProcessSelectedColumns", "QRadioButton", "checked", false},
+        {"pbColumnSelectionList", "QPushButton", "text", "..."},
+        {"pbColumnSelectionList", "QPushButton", "parent", group},
+    };
+}
+
+QVector<Fact> scrollArea(const QString& name, const QString& page, bool horizontalBarOff)
+{
+    QVector<Fact> facts{
+        {name, "QScrollArea", "parent", page},
+        {name, "QScrollArea", "frameShape", "NoFrame"},
+        {name, "QScrollArea", "widgetResizable", true},
+    };
+    if (horizontalBarOff)
+        facts.append({name, "QScrollArea", "horizontalScrollBarPolicy", "ScrollBarAlwaysOff"});
+    return facts;
+}
+
+QVector<Fact> fileSplitting(const QString& group, const QString& kind)
+{
+    return {
+        {group, "QGroupBox", "title", kind + " file splitting"},
+        {"rbOneFile", "QRadioButton", "text", "Create one " + kind + " File (do not split)"},
+        {"rbOneFile", "QRadioButton", "checked", true},
+        {"rbOneFile", "QRadioButton", "parent", group},
+        {"rbSplitOnVariable", "QRadioButton", "text",
+         "Split into several " + kind + " files based on the variable:"},
+        {"rbSplitOnVariable", "QRadioButton", "checked", false},
+        {"pbSplitVariable", "QPushButton", "text", ""},
+        {"pbSplitVariable", "QPushButton", "styleSheet", columnSelectorStyle()},
+        {"pbSplitVariable", "QPushButton", "parent", group},
+    };
+}
+
+namespace {
+
+// The first row of a date group: its label and a column selector button that spans
+// buttonColumns columns.
+QVector<Fact> columnsRow(const QString& group, const QString& title, const QString& label,
+                         const QString& text, const QString& button, int buttonColumns)
+{
+    return {
+        {group, "QGroupBox", "title", title},
+        {label, "QLabel", "text", text},
+        {label, "QLabel", "cell", "0,0,1,1"},
+        {button, "QPushButton", "text", ""},
+        {button, "QPushButton", "styleSheet", columnSelectorStyle()},
+        {button, "QPushButton", "parent", group},
+        {button, "QPushButton", "cell", QStringLiteral("0,1,1,%1").arg(buttonColumns)},
+    };
+}
+
+} // namespace
+
+QVector<Fact> stringDateGroup(const StringDates& g)
+{
+    return columnsRow(g.group, g.title, g.columnsLabel, g.columnsText, g.button, 2) +
+           QVector<Fact>{
+               {g.formatLabel, "QLabel", "text", g.formatText},
+               {g.formatLabel, "QLabel", "cell", "1,0,1,1"},
+               {g.combo, "QComboBox", "items", dateFormats()},
+               {g.combo, "QComboBox", "currentIndex", 0},
+               {g.combo, "QComboBox", "editable", false},
+               {g.combo, "QComboBox", "parent", g.group},
+               {g.combo, "QComboBox", "cell", "1,1,1,1"},
+               {g.lineEdit, "QLineEdit", "text", ""},
+               {g.lineEdit, "QLineEdit", "parent", g.group},
+               {g.lineEdit, "QLineEdit", "cell", "1,2,1,1"},
+           };
+}
+
+QVector<Fact> elapsedTimeGroup(const ElapsedTimes& g)
+{
+    const QString note = QStringLiteral("(Format is \"yyyyMMdd hh:mm:ss\")  ");
+    return columnsRow(g.group, g.title, g.columnsLabel, g.columnsText, g.button, 1) +
+           QVector<Fact>{
+               {g.unitLabel, "QLabel", "text", "Elapsed Time Unit:"},
+               {g.unitLabel, "QLabel", "cell", "1,0,1,1"},
+               {g.unitLabel, "QLabel", "sizePolicy",
+                FormHarness::policy(QSizePolicy::Fixed, QSizePolicy::Preferred)},
+               {g.combo, "QComboBox", "items", elapsedUnits()},
+               {g.combo, "QComboBox", "currentIndex", 0},
+               {g.combo, "QComboBox", "editable", false},
+               {g.combo, "QComboBox", "parent", g.group},
+               {g.combo, "QComboBox", "layoutOrder", QStringList{g.combo, "<spacer>"}},
+               {g.referenceLabel, "QLabel", "text", "Reference Time:"},
+               {g.referenceLabel, "QLabel", "cell", "2,0,1,1"},
+               {g.lineEdit, "QLineEdit", "text", ""},
+               {g.lineEdit, "QLineEdit", "parent", g.group},
+               {g.lineEdit, "QLineEdit", "layoutOrder", QStringList{g.lineEdit, g.note}},
+               {g.note, "QLabel", "text", note},
+           };
+}
+
+QVector<Fact> writerPages()
+{
+    return {
+        {"tabWidget", "QTabWidget", "tabs", QStringList{"Standard Parameters", "Level 1"}},
+        {"tabWidget", "QTabWidget", "pages", QStringList{"tab", "tab_2"}},
+        {"tabWidget", "QTabWidget", "currentIndex", 0},
+        {"scrollArea", "QScrollArea", "parent", "tab"},
+        {"scrollArea", "QScrollArea", "minimumWidth", 500},
+        {"scrollArea", "QScrollArea", "frameShape", "NoFrame"},
+        {"scrollArea", "QScrollArea", "horizontalScrollBarPolicy", "ScrollBarAlwaysOff"},
+        {"scrollArea", "QScrollArea", "widgetResizable", true},
+        {"scrollAreaWidgetContents", "QWidget", "parent", "scrollArea"},
+    };
+}
+
+QVector<Fact> outputFormatCombos(int nullComboWidth)
+{
+    return {
+        {"groupBox", "QGroupBox", "title", "Output File Format"},
+        {"label_8", "QLabel", "text", "For \"Null\" cells of String Meta-Type:"},
+        {"cmbNullString", "QComboBox", "items", nullOutput()},
+        {"cmbNullString", "QComboBox", "minimumWidth", nullComboWidth},
+        {"label_6", "QLabel", "text", "Float to String Cast:"},
+        {"cbFloatToString", "QComboBox", "items", floatFormats()},
+        {"cbFloatToString", "QComboBox", "minimumWidth", 80},
+        {"label_9", "QLabel", "text", "For \"Null\" cells of Key/Float Meta-Type:"},
+        {"cmbNullNumber", "QComboBox", "items", numericNullOutput()},
+        {"cmbNullNumber", "QComboBox", "minimumWidth", nullComboWidth},
+        {"label_5", "QLabel", "text", "For \"NaN, Inf, -Inf\" cells :"},
+        {"cmbNaN", "QComboBox", "items", nanOutput()},
+        {"cmbNaN", "QComboBox", "minimumWidth", 80},
+        {"cbAlways", "QCheckBox", "text",
+         "Always write prefix && suffix, even if file content is empty"},
+        {"cbAlways", "QCheckBox", "checked", false},
+        {"cbAlways", "QCheckBox", "parent", "groupBox"},
+    };
+}
+
+QVector<Fact> levelPage(const QString& repeatText)
+{
+    const QString style = columnSelectorStyle();
+    return {
+        {"label_2", "QLabel", "text", "Free Text Prefix:"},
+        {"label_2", "QLabel", "minimumHeight", 10},
+        {"label_2", "QLabel", "parent", "tab_2"},
+        {"label_2", "QLabel", "layoutOrder", QStringList{"label_2", "pbPrefix", "pbAddLevel"}},
+        {"pbPrefix", "QPushButton", "text", ""},
+        {"pbPrefix", "QPushButton", "styleSheet", style},
+        {"pbAddLevel", "QPushButton", "text", "Add New Level"},
+        {"label_4", "QLabel", "text", repeatText},
+        {"pbAdd", "QPushButton", "text", "Add Item"},
+        {"pbDelete", "QPushButton", "text", "Delete Item"},
+        {"pbUp", "QPushButton", "text", ""},
+        {"pbUp", "QPushButton", "maximumWidth", 25},
+        {"tableView", "QTableView", "parent", "tab_2"},
+        {"pbDown", "QPushButton", "text", ""},
+        {"pbDown", "QPushButton", "maximumWidth", 25},
+        {"label_3", "QLabel", "text", "Free Text Suffix:"},
+        {"label_3", "QLabel", "layoutOrder", QStringList{"label_3", "pbSuffix"}},
+        {"pbSuffix", "QPushButton", "text", ""},
+        {"pbSuffix", "QPushButton", "styleSheet", style},
+    };
+}
+
+QVector<Fact> rowSelection(const RowSelection& g)
+{
+    return {
+        {g.group, "QGroupBox", "title", g.title},
+        {"rbWriteAllRows", "QRadioButton", "text", g.verb + " all rows"},
+        {"rbWriteAllRows", "QRadioButton", "checked", true},
+        {"rbWriteAllRows", "QRadioButton", "parent", g.group},
+        {"rbWriteAllRows", "QRadioButton", "layoutName", "layRowSelection"},
+        {"rbWriteAllRows", "QRadioButton", "cell", QStringLiteral("0,0,1,%1").arg(g.allColumns)},
+        {"rbWriteSelectedRows", "QRadioButton", "text", g.verb + " only the rows where"},
+        {"rbWriteSelectedRows", "QRadioButton", "checked", false},
+        {"rbWriteSelectedRows", "QRadioButton", "cell", "1,0,1,1"},
+        {"pbTestVar", "QPushButton", "text", ""},
+        {"pbTestVar", "QPushButton", "styleSheet", columnSelectorStyle()},
+        {"pbTestVar", "QPushButton", "cell", "1,1,1,1"},
+        {"lblEqualTo", "QLabel", "text", "is equal to:"},
+        {"lblEqualTo", "QLabel", "cell", "1,2,1,1"},
+        {"leEqualValue", "QLineEdit", "text", ""},
+        {"leEqualValue", "QLineEdit", "parent", g.group},
+        {"leEqualValue", "QLineEdit", "cell", "1,3,1,1"},
+    };
+}
+
+QVector<Fact> writerRowSelection()
+{
+    return rowSelection({"groupBox_4", "Row Selection", "Write", 4});
+}
+
+QVector<Fact> authentification(const Authentification& g)
+{
+    const QString row = g.checkBox ? QStringLiteral("1") : QStringLiteral("0");
+    QVector<Fact> facts{{g.group, "QGroupBox", "title", "Authentification"}};
+    if (g.checkBox)
+        facts += {
+            {"cbRequiresLogin", "QCheckBox", "text", "Server requires login/password"},
+            {"cbRequiresLogin", "QCheckBox", "checked", g.ticked},
+            {"cbRequiresLogin", "QCheckBox", "enabled", g.enabled},
+            {"cbRequiresLogin", "QCheckBox", "parent", g.group},
+            {"cbRequiresLogin", "QCheckBox", "cell", "0,0,1,4"},
+        };
+    facts += {
+        {g.loginLabel, "QLabel", "text", "Login"},
+        {g.loginLabel, "QLabel", "cell", row + ",0,1,1"},
+        {"leLogin", "QLineEdit", "text", ""},
+        {"leLogin", "QLineEdit", "echoMode", "Normal"},
+        {"leLogin", "QLineEdit", "parent", g.group},
+        {"leLogin", "QLineEdit", "layoutName", "layAuthentification"},
+        {"leLogin", "QLineEdit", "cell", row + ",1,1,1"},
+        {g.passwordLabel, "QLabel", "text", "Password"},
+        {g.passwordLabel, "QLabel", "cell", row + ",2,1,1"},
+        {"lePassword", "QLineEdit", "text", ""},
+        {"lePassword", "QLineEdit", "echoMode", "Password"},
+        {"lePassword", "QLineEdit", "cell", row + ",3,1,1"},
+    };
+    return facts;
+}
+
+namespace {
+
+// One row of the Throttling group: label, field with its range and start, unit label.
+QVector<Fact> throttlingRow(int row, const QString& label, const QString& text,
+                            const QString& field, const char* fieldClass, double minimum,
+                            double maximum, const QString& unitLabel, const QString& unit)
+{
+    const QString r = QString::number(row);
+    return {
+        {label, "QLabel", "text", text},           {label, "QLabel", "cell", r + ",0,1,1"},
+        {field, fieldClass, "cell", r + ",1,1,1"}, {field, fieldClass, "minimum", minimum},
+        {field, fieldClass, "maximum", maximum},   {field, fieldClass, "value", minimum},
+        {unitLabel, "QLabel", "text", unit},       {unitLabel, "QLabel", "cell", r + ",2,1,1"},
+    };
+}
+
+} // namespace
+
+QVector<Fact> throttling(const Throttling& g)
+{
+    const QString group = QStringLiteral("groupBox_3");
+    QVector<Fact> facts{
+        {group, "QGroupBox", "title", "Throttling"},
+        {"sbWaitBeforeReConnection", "QSpinBox", "parent", group},
+        {"sbWaitBeforeReConnection", "QSpinBox", "layoutName", "layThrottling"},
+    };
+    int row = 0;
+    int label = 0;
+    // The next label name; a missing one names the fault in the failing fact.
+    auto next = [&]() {
+        return label < g.labels.size() ? g.labels.at(label++)
+                                       : QStringLiteral("(label %1 not given)").arg(++label);
+    };
+    if (!g.throughputUnit.isEmpty()) {
+        const QString l = next();
+        facts += throttlingRow(row++, l, "Max Throughput (no limit=0):", "dsbMaxTroughput",
+                               "QDoubleSpinBox", 0.0, 1e9, next(), g.throughputUnit);
+        facts += {
+            {"dsbMaxTroughput", "QDoubleSpinBox", "decimals", 2},
+            {"dsbMaxTroughput", "QDoubleSpinBox", "singleStep", 1.0},
+            {"dsbMaxTroughput", "QDoubleSpinBox", "maximumWidth", 150},
+        };
+    }
+    if (!g.disconnectText.isEmpty()) {
+        const QString l = next();
+        facts += throttlingRow(row++, l, g.disconnectText, "sbIntervalDisconnect", "QSpinBox", 0,
+                               999999999, next(), "emails");
+    }
+    const QString header = next();
+    facts += {
+        {header, "QLabel", "text", g.header},
+        {header, "QLabel", "cell", QStringLiteral("%1,0,1,3").arg(row++)},
+    };
+    QString l = next();
+    facts += throttlingRow(row++, l, "  o Time-Interval between each connection-attempt is:",
+                           "sbWaitBeforeReConnection", "QSpinBox", g.waitMinimum, 999, next(),
+                           "seconds");
+    l = next();
+    facts += throttlingRow(row++, l, "  o Maximum Number of attempts to re-connect", "sbNMaxRetry",
+                           "QSpinBox", 0, 99, next(), "re-try");
+    if (g.twoTimeOuts) {
+        l = next();
+        facts += throttlingRow(row++, l, "TCP/IP network read time-out", "sbTimeOutRead",
+                               "QSpinBox", 500, 60000, next(), "milliseconds");
+        l = next();
+        facts += throttlingRow(row++, l, "TCP/IP network write time-out", "sbTimeOutWrite",
+                               "QSpinBox", 500, 60000, next(), "milliseconds");
+    } else {
+        l = next();
+        facts += throttlingRow(row++, l, "TCP/IP network server time-out", "sbTimeOut", "QSpinBox",
+                               500, 60000, next(), "milliseconds");
+    }
+    return facts;
+}
+
+QVector<Fact> errorManagement(const ErrorManagement& g)
+{
+    const QString group = QStringLiteral("groupBox_4");
+    return {
+        {group, "QGroupBox", "title", "Error Management"},
+        {g.label, "QLabel", "text", g.situation},
+        {g.label, "QLabel", "cell", "0,0,1,2"},
+        {g.label, "QLabel", "layoutName", "layErrorManagement"},
+        {"rbAbort", "QRadioButton", "text", "Abort Graph Execution"},
+        {"rbAbort", "QRadioButton", "checked", g.abortSelected},
+        {"rbAbort", "QRadioButton", "parent", group},
+        {"rbAbort", "QRadioButton", "cell", "1,0,1,1"},
+        {g.continueRadio, "QRadioButton", "text", g.continueText},
+        {g.continueRadio, "QRadioButton", "checked", !g.abortSelected},
+        {g.continueRadio, "QRadioButton", "parent", group},
+        {g.continueRadio, "QRadioButton", "cell", g.continueBelow ? "2,0,1,1" : "1,1,1,1"},
+    };
+}
+
+} // namespace SharedFacts
