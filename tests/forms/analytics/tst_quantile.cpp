@@ -84,6 +84,15 @@ private slots:
     void nTilesOrPercentiles_data() { addRadioSets({{"rbNTile", "rbPercentile"}}); }
     void nTilesOrPercentiles() { FORM_VERIFY(verifyRadioSetsOnPanel(kType)); }
 
+    // The check boxes beside the radio buttons are no part of their choice.
+    void checkBoxesStandApart()
+    {
+        Built built = FormHarness::build(kType);
+        QVERIFY(built.form);
+        FORM_VERIFY(checkIndependent(built.form, {"rbPercentile", "rbNTile"},
+                                     {"cbQuantile", "cbCleverQuantile"}));
+    }
+
     // The check boxes switch their computation only: every widget stays usable and the
     // choice between N-tiles and percentiles stays.
     void clicksChangeNothing()
