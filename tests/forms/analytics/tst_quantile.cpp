@@ -1,0 +1,136 @@
+// The quantile form: the columns, the plain and the clever quantile groups with their start
+// values and ranges, the N-tiles or percentiles choice, and the open-E label.
+#include "analyticsformchecks.h"
+#include "formtest.h"
+#include "ui_interface_actionquantile.h"
+
+#include <actionitem.h>
+#include <updateclasswidget.h>
+
+#include <QLabel>
+#include <QtTest>
+
+using namespace FormHarness;
+using namespace AnalyticsChecks;
+
+namespace {
+
+const QString kType = QStringLiteral("Quantile_teaser");
+const QString kForm = QStringLiteral("Interface_ActionQuantile");
+// U+0190, latin capital letter open E.
+const QString kEpsilonLabel = QStringLiteral("Multiply last boundary by (1+\u0190). \u0190=?");
+
+QVector<Fact> formFacts()
+{
+    return SharedFacts::join({
+        {
+            {kForm, "", "windowTitle", kForm},
+            {kForm, "", "minimumSize", QSize(400, 0)},
+            {"label", "QLabel", "text", "Columns to process:"},
+            {"label_2", "QLabel", "text", "Partitionning Column:"},
+            {"groupBox", "QGroupBox", "title", "Quantile computation"},
+            {"cbQuantile", "QCheckBox", "text", "Compute Quantile"},
+            {"cbQuantile", "QCheckBox", "checked", true},
+            {"cbQuantile", "QCheckBox", "parent", "groupBox"},
+            {"rbNTile", "QRadioButton", "text", "Compute N-tiles where N=?"},
+            {"rbNTile", "QRadioButton", "checked", true},
+            {"rbNTile", "QRadioButton", "parent", "groupBox"},
+            {"rbPercentile", "QRadioButton", "text", "Compute these percentiles only:"},
+            {"rbPercentile", "QRadioButton", "checked", false},
+            {"rbPercentile", "QRadioButton", "parent", "groupBox"},
+            {"lePercentile", "QLineEdit", "text", ""},
+            {"dddd", "QGroupBox", "title", "Clever Quantile computation"},
+            {"cbCleverQuantile", "QCheckBox", "text", "Compute Clever Quantile"},
+            {"cbCleverQuantile", "QCheckBox", "checked", false},
+            {"cbCleverQuantile", "QCheckBox", "parent", "dddd"},
+            {"label_3", "QLabel", "text", "Compute Clever N-tiles where N=?"},
+            {"label_4", "QLabel", "text", "Absolute minimum number of items in one bin:"},
+            {"sbMinBinSize", "QSpinBox", "parent", "dddd"},
+            {"label_5", "QLabel", "text", kEpsilonLabel},
+            {"leEpsilon", "QLineEdit", "text", ""},
+            {"leEpsilon", "QLineEdit", "alignment",
+             QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter))},
+            {"leEpsilon", "QLineEdit", "parent", "dddd"},
+        },
+        SharedFacts::scrollArea("scrollArea", kForm, true),
+        selectors({"pbColToProcess", "pbPartitionVar"}),
+        spinBox("sbN", 2, kMaxCount, 2),
+        spinBox("sbCleverN", 2, kMaxCount, 2),
+        spinBox("sbMinBinSize", 5, kMaxCount, 5),
+    });
+}
+
+} // namespace
+
+class TestQuantile : public FormTest {
+    Q_OBJECT
+
+public:
+    TestQuantile()
+        : FormTest({underTest<Ui::Interface_ActionQuantile>(kType, kForm, QSize(502, 398))})
+    {
+    }
+
+protected:
+    QVector<Fact> facts(const QString&) const override { return formFacts(); }
+
+private slots:
+    void plainWidgets()
+    {
+        FORM_VERIFY(checkPlainWidgets(form()));
+        FORM_VERIFY(checkNoInputLimits(form()));
+    }
+
+    void nTilesOrPercentiles_data() { addRadioSets({{"rbNTile", "rbPercentile"}}); }
+    void nTilesOrPercentiles() { FORM_VERIFY(verifyRadioSetsOnPanel(kType)); }
+
+    // The check boxes beside the radio buttons are no part of their choice.
+    void checkBoxesStandApart()
+    {
+        Built built = FormHarness::build(kType);
+        QVERIFY(built.form);
+        FORM_VERIFY(checkIndependent(built.form, {"rbPercentile", "rbNTile"},
+                                     {"cbQuantile", "cbCleverQuantile"}));
+    }
+
+    // The check boxes switch their computation only: every widget stays usable and the
+    // choice between N-tiles and percentiles stays.
+    void clicksChangeNothing()
+    {
+        FORM_VERIFY(checkClicksChangeNothing(
+            kType, {"cbQuantile", "cbCleverQuantile", "pbColToProcess", "pbPartitionVar"}));
+        Built built = FormHarness::build(kType);
+        QVERIFY(built.form);
+        built.form->findChild<QAbstractButton*>("cbQuantile")->click();
+        FORM_VERIFY(checkPlainWidgets(built.form));
+    }
+
+    void ranges_data()
+    {
+        addRangeColumns();
+        addRange("sbN", 2, kMaxCount);
+        addRange("sbCleverN", 2, kMaxCount);
+        addRange("sbMinBinSize", 5, kMaxCount);
+    }
+    void ranges() { FORM_VERIFY(verifyRangeOnPanel(kType)); }
+
+    // The open E goes to the translation as UTF-8, so a translation keyed by it is found.
+    void openEIsLookedUpAsUtf8()
+    {
+        const BracketTranslator translator(kForm);
+        Built built = FormHarness::build(kType);
+        QVERIFY(built.form);
+        auto* label = built.form->findChild<QLabel*>("label_5");
+        QVERIFY(label);
+        QCOMPARE(label->text(), '[' + kEpsilonLabel + ']');
+        QCOMPARE(label->text().count(QChar(0x0190)), 2);
+    }
+
+    void everyTextIsTranslatedUnderTheFormName()
+    {
+        FORM_VERIFY(checkEveryTextTranslated(kType, kForm));
+    }
+};
+
+QTEST_MAIN(TestQuantile)
+#include "tst_quantile.moc"
