@@ -151,7 +151,8 @@ QString firstDifference(const QStringList& before, const QStringList& after)
     return after.size() == before.size() ? QString() : QStringLiteral("widgets were added");
 }
 
-// Shows the tab pages that hold w.
+} // namespace
+
 void showPagesOf(QWidget* form, QWidget* w)
 {
     for (QTabWidget* tabs : form->findChildren<QTabWidget*>()) {
@@ -162,7 +163,22 @@ void showPagesOf(QWidget* form, QWidget* w)
     }
 }
 
-} // namespace
+QStringList listTexts(QWidget* form, const QString& list)
+{
+    QStringList texts;
+    if (list.startsWith(QLatin1String("in:"))) {
+        QLayout* layout = findLayout(form, list);
+        for (int i = 0; layout && i < layout->count(); ++i) {
+            auto* button = qobject_cast<QAbstractButton*>(layout->itemAt(i)->widget());
+            if (button && button->autoExclusive())
+                texts << button->text();
+        }
+    } else if (auto* combo = form->findChild<QComboBox*>(list)) {
+        for (int i = 0; i < combo->count(); ++i)
+            texts << combo->itemText(i);
+    }
+    return texts;
+}
 
 QVariant policy(QSizePolicy::Policy horizontal, QSizePolicy::Policy vertical, int hStretch,
                 int vStretch)
@@ -519,6 +535,77 @@ QString checkClicksChangeNothing(const QString& typeName, const QStringList& but
             fault = QStringLiteral("clicking %1 changed %2").arg(name, fault);
         if (!fault.isEmpty())
             return fault;
+    }
+    return QString();
+}
+
+QString checkClickOnDisabledBox(const QString& typeName, const QString& name, bool checked)
+{
+    Built built = build(typeName);
+    auto* box = built.form ? built.form->findChild<QAbstractButton*>(name) : nullptr;
+    if (!box)
+        return name + QLatin1String(": no such check box");
+    built.panel->show();
+    if (!QTest::qWaitForWindowExposed(built.panel.get()))
+        return QStringLiteral("panel not shown");
+    Description how;
+    how.layoutTree = false;
+    const QStringList before = describe(built.form, how);
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(6, box->height() / 2));
+    if (box->isEnabled() || box->isChecked() != checked)
+        return QStringLiteral("%1 is now enabled=%2 checked=%3")
+            .arg(name)
+            .arg(box->isEnabled())
+            .arg(box->isChecked());
+    if (describe(built.form, how) != before)
+        return QStringLiteral("clicking %1 changed the form").arg(name);
+    return QString();
+}
+
+QString checkChoiceChangesNothing(const QString& typeName, const QString& combo, int index)
+{
+    Built built = build(typeName);
+    auto* box = built.form ? built.form->findChild<QComboBox*>(combo) : nullptr;
+    if (!box)
+        return combo + QLatin1String(": no such combo box");
+    showPagesOf(built.form, box);
+    built.panel->show();
+    if (!QTest::qWaitForWindowExposed(built.panel.get()))
+        return QStringLiteral("panel not shown");
+    Description how;
+    how.layoutTree = false;
+    how.leftOut = QStringList{combo};
+    const QStringList before = describe(built.form, how);
+    box->setFocus();
+    for (int i = 0; i < index; ++i)
+        QTest::keyClick(box, Qt::Key_Down);
+    if (box->currentIndex() != index)
+        return QStringLiteral("%1 shows item %2").arg(combo).arg(box->currentIndex());
+    const QString fault = firstDifference(before, describe(built.form, how));
+    return fault.isEmpty() ? fault : QStringLiteral("choosing changed ") + fault;
+}
+
+QString checkGroupsAlike(const QString& typeName, const QString& group, const QString& landedType,
+                         const QString& landedGroup, const QStringList& leftOut,
+                         const QStringList& textless)
+{
+    Built mine = build(typeName);
+    Built landed = build(landedType);
+    QWidget* a = mine.form ? mine.form->findChild<QWidget*>(group) : nullptr;
+    QWidget* b = landed.form ? landed.form->findChild<QWidget*>(landedGroup) : nullptr;
+    if (!a || !b)
+        return QStringLiteral("%1 or %2: no such group").arg(group, landedGroup);
+    Description how;
+    how.objectNames = false;
+    how.leftOut = leftOut;
+    how.textless = textless;
+    const QStringList ours = describe(a, how);
+    const QStringList theirs = describe(b, how);
+    for (int i = 0; i < qMax(ours.size(), theirs.size()); ++i) {
+        if (ours.value(i) != theirs.value(i))
+            return QStringLiteral("line %1 reads\n  %2\nin %3, but\n  %4\nin %5")
+                .arg(i)
+                .arg(ours.value(i), typeName, theirs.value(i), landedType);
     }
     return QString();
 }

@@ -117,6 +117,24 @@ QStringList clickedTargets(QLabel* label);
 QString checkClicksChangeNothing(const QString& typeName, const QStringList& buttons,
                                  const QVector<QPair<QString, QStringList>>& labelTargets = {});
 
+// A disabled check box of the panel of typeName keeps its state under a click, and nothing else
+// in the form changes.
+QString checkClickOnDisabledBox(const QString& typeName, const QString& name, bool checked);
+// On a new panel of typeName, choosing item index of combo with the keyboard shows it and
+// changes nothing else in the form.
+QString checkChoiceChangesNothing(const QString& typeName, const QString& combo, int index);
+// The group of the panel of typeName matches the group landedGroup of the panel of landedType
+// widget for widget (object names aside), once the widgets named in leftOut and the texts of
+// those named in textless are set aside.
+QString checkGroupsAlike(const QString& typeName, const QString& group, const QString& landedType,
+                         const QString& landedGroup, const QStringList& leftOut = {},
+                         const QStringList& textless = {});
+// Shows the tab pages that hold w.
+void showPagesOf(QWidget* form, QWidget* w);
+// The texts of a list: the items of a combo box, or with "in:" and a radio button the texts of
+// the radio buttons of the layout that holds it, in the order they stand there.
+QStringList listTexts(QWidget* form, const QString& list);
+
 // One fact about where a widget sits, as a user sees the form:
 //   "grid"     "row,column,rowSpan,columnSpan" in the grid that holds it ("in:" and its name: the
 //              cell of the row layout that holds it)

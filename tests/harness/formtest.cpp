@@ -29,6 +29,11 @@ QVector<Fact> FormTest::setupFacts(const QString&) const
     return {};
 }
 
+FormCases FormTest::cases(const QString&) const
+{
+    return {};
+}
+
 const FormUnderTest* FormTest::find(const QString& key) const
 {
     if (key.isEmpty() && m_forms.size() == 1)
@@ -153,6 +158,180 @@ void FormTest::factsAfterTranslatingTwice()
     FORM_VERIFY(verifyFact(w.get()));
 }
 
+QVector<QPair<QString, FormCases>> FormTest::panelCases() const
+{
+    QVector<QPair<QString, FormCases>> all;
+    for (const FormUnderTest& f : m_forms) {
+        if (!f.type.isEmpty())
+            all.append({f.type, cases(f.type)});
+    }
+    return all;
+}
+
+QByteArray FormTest::tag(const QString& type, const QString& row) const
+{
+    return (m_forms.size() == 1 ? row : type + QLatin1Char(' ') + row).toUtf8();
+}
+
+void FormTest::spinBoxRanges_data()
+{
+    QTest::addColumn<QString>("type");
+    addRangeColumns();
+    for (const auto& c : panelCases()) {
+        for (const SpinRange& r : c.second.ranges)
+            QTest::newRow(tag(c.first, r.name).constData())
+                << c.first << r.name << r.minimum << r.maximum;
+    }
+}
+
+void FormTest::spinBoxRanges()
+{
+    if (!QTest::currentDataTag())
+        QSKIP("no spin box ranges among the cases");
+    QFETCH(QString, type);
+    FORM_VERIFY(verifyRangeOnPanel(type));
+}
+
+void FormTest::radioSetsExclusive_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QVector<QStringList>>("sets");
+    for (const auto& c : panelCases()) {
+        for (const QStringList& set : c.second.radioSets)
+            QTest::newRow(tag(c.first, set.first()).constData())
+                << c.first << QVector<QStringList>{set};
+    }
+}
+
+void FormTest::radioSetsExclusive()
+{
+    if (!QTest::currentDataTag())
+        QSKIP("no radio sets among the cases");
+    QFETCH(QString, type);
+    FORM_VERIFY(verifyRadioSetsOnPanel(type));
+}
+
+void FormTest::radioSetsIndependent_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QVector<QStringList>>("sets");
+    for (const auto& c : panelCases()) {
+        for (const QStringList& a : c.second.radioSets) {
+            for (const QStringList& b : c.second.radioSets) {
+                if (a != b)
+                    QTest::newRow(
+                        tag(c.first, a.first() + QLatin1Char('/') + b.first()).constData())
+                        << c.first << QVector<QStringList>{a, b};
+            }
+        }
+    }
+}
+
+void FormTest::radioSetsIndependent()
+{
+    if (!QTest::currentDataTag())
+        QSKIP("no two radio sets on one form among the cases");
+    QFETCH(QString, type);
+    FORM_VERIFY(verifyRadioSetsOnPanel(type));
+}
+
+void FormTest::codeListItems_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("count");
+    for (const auto& c : panelCases()) {
+        for (const CodeList& list : c.second.codeLists) {
+            for (int i = 0; i < list.items.size(); ++i)
+                QTest::newRow(
+                    tag(c.first, QStringLiteral("%1[%2]").arg(list.list).arg(i)).constData())
+                    << c.first << list.list << i << list.items.at(i) << int(list.items.size());
+        }
+    }
+}
+
+void FormTest::codeListItems()
+{
+    if (!QTest::currentDataTag())
+        QSKIP("no code lists among the cases");
+    QFETCH(QString, type);
+    QFETCH(QString, list);
+    QFETCH(int, index);
+    QFETCH(QString, text);
+    QFETCH(int, count);
+    QWidget* w = form(type);
+    QVERIFY(w);
+    const QStringList texts = listTexts(w, list);
+    QVERIFY2(texts.size() == count, qPrintable(QStringLiteral("%1 holds %2 items, expected %3")
+                                                   .arg(list)
+                                                   .arg(texts.size())
+                                                   .arg(count)));
+    QCOMPARE(texts.at(index), text);
+}
+
+void FormTest::passwordsStayMasked_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("field");
+    for (const auto& c : panelCases()) {
+        for (const QString& field : c.second.passwords)
+            QTest::newRow(tag(c.first, field).constData()) << c.first << field;
+    }
+}
+
+void FormTest::passwordsStayMasked()
+{
+    if (!QTest::currentDataTag())
+        QSKIP("no password fields among the cases");
+    QFETCH(QString, type);
+    QFETCH(QString, field);
+    Built b = FormHarness::build(type);
+    QVERIFY(b.form);
+    FORM_VERIFY(checkMaskedWhileTyping(b.form, qPrintable(field)));
+}
+
+void FormTest::widgetsPlain_data()
+{
+    QTest::addColumn<QString>("type");
+    for (const auto& c : panelCases()) {
+        if (c.second.plainWidgets)
+            QTest::newRow(qPrintable(c.first)) << c.first;
+    }
+}
+
+void FormTest::widgetsPlain()
+{
+    if (!QTest::currentDataTag())
+        QSKIP("no form whose widgets stay plain among the cases");
+    QFETCH(QString, type);
+    const FormCases c = cases(type);
+    QWidget* w = form(type);
+    QVERIFY(w);
+    FORM_VERIFY(checkPlainWidgets(w, c.notPlain));
+    if (c.noInputLimits)
+        FORM_VERIFY(checkNoInputLimits(w));
+}
+
+void FormTest::clicksChangeNothingElse_data()
+{
+    QTest::addColumn<QString>("type");
+    for (const auto& c : panelCases()) {
+        if (!c.second.inertButtons.isEmpty() || !c.second.linkTargets.isEmpty())
+            QTest::newRow(qPrintable(c.first)) << c.first;
+    }
+}
+
+void FormTest::clicksChangeNothingElse()
+{
+    if (!QTest::currentDataTag())
+        QSKIP("no buttons or link labels among the cases");
+    QFETCH(QString, type);
+    const FormCases c = cases(type);
+    FORM_VERIFY(checkClicksChangeNothing(type, c.inertButtons, c.linkTargets));
+}
+
 QString checkPanel(const QString& typeName, const QString& formName)
 {
     Built built = FormHarness::build(typeName);
@@ -268,6 +447,48 @@ QString verifyRadioSetsOnPanel(const QString& type)
     QFETCH(QVector<QStringList>, sets);
     Built built = FormHarness::build(type);
     return built.form ? checkRadioSets(built.form, sets) : QStringLiteral("no panel");
+}
+
+void addAlikeGroupRows(const QVector<AlikeGroups>& rows)
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("landedType");
+    QTest::addColumn<QString>("landedGroup");
+    QTest::addColumn<QStringList>("leftOut");
+    QTest::addColumn<QStringList>("textless");
+    for (const AlikeGroups& r : rows)
+        QTest::newRow(r.row) << r.type << r.group << r.landedType << r.landedGroup << r.leftOut
+                             << r.textless;
+}
+
+QString verifyAlikeGroups()
+{
+    QFETCH(QString, type);
+    QFETCH(QString, group);
+    QFETCH(QString, landedType);
+    QFETCH(QString, landedGroup);
+    QFETCH(QStringList, leftOut);
+    QFETCH(QStringList, textless);
+    return checkGroupsAlike(type, group, landedType, landedGroup, leftOut, textless);
+}
+
+void addChoiceRows(const QVector<Choice>& rows)
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("combo");
+    QTest::addColumn<int>("index");
+    for (const Choice& r : rows)
+        QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(r.combo).arg(r.index)))
+            << r.type << r.combo << r.index;
+}
+
+QString verifyChoiceChangesNothing()
+{
+    QFETCH(QString, type);
+    QFETCH(QString, combo);
+    QFETCH(int, index);
+    return checkChoiceChangesNothing(type, combo, index);
 }
 
 void addTranslationRuns()

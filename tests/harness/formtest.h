@@ -12,12 +12,27 @@
 //                             choice or state (so every combo holds its items once)
 //   factsOnPanel              each fact on the panel built through the plug-in
 //   factsAfterTranslatingTwice  each fact on the plain widget, after two more translations
+// and, from the tables of cases() (FormCases), one row per entry; a slot whose tables are empty
+// for every form is skipped:
+//   spinBoxRanges             each spin box takes its minimum and maximum and nothing beyond
+//   radioSetsExclusive        each radio set is exclusive
+//   radioSetsIndependent      each ordered pair of sets: clicking one never changes the other
+//   codeListItems             each item of a list whose index carries meaning, at its index
+//   passwordsStayMasked       typing into a password field never shows the typed text
+//   widgetsPlain              every widget enabled, not hidden, without tool tip
+//   clicksChangeNothingElse   clicks on the buttons and link labels change nothing else
 // Tests add their own cases as further private slots and use the checks of formchecks.h.
 #include "formchecks.h"
 #include "formharness.h"
 #include "sharedfacts.h"
 
+// A test holds what build() returns.
+#include <actionitem.h>
+#include <updateclasswidget.h>
+
+#include <QList>
 #include <QObject>
+#include <QPair>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -44,6 +59,40 @@ FormUnderTest underTest(const QString& type, const QString& formName, const QSiz
     return {type, formName, uiForm<Ui>(), size, panelChoices};
 }
 
+// A spin box (or double spin box) and the range it takes.
+struct SpinRange {
+    QString name;
+    double minimum;
+    double maximum;
+};
+// A list whose item index is what the action is given: a combo box, or "in:" and a radio button
+// for the radio buttons of the layout that holds it, in the order they stand there.
+struct CodeList {
+    QString list;
+    QStringList items;
+};
+// The cases of one form that many forms have, as tables. Each check runs on a new panel unless
+// said otherwise.
+struct FormCases {
+    QVector<SpinRange> ranges;
+    // Radio buttons that belong together; every set is exclusive and leaves the others alone.
+    QList<QStringList> radioSets;
+    // Checked on the panel built once: exactly these items, each at its index.
+    QVector<CodeList> codeLists;
+    // Line edits that never show what is typed into them, not even while they have focus.
+    QStringList passwords;
+    // On the panel built once: every widget is enabled, not hidden and without tool tip, but
+    // those in notPlain (which the panel's rules may hide or disable); with noInputLimits also
+    // no label has a buddy and no line edit limits its input (checkNoInputLimits).
+    bool plainWidgets = false;
+    QStringList notPlain;
+    bool noInputLimits = false;
+    // Buttons and link labels (with the targets a click across reports) whose clicks change
+    // nothing else in the form (checkClicksChangeNothing).
+    QStringList inertButtons;
+    QVector<QPair<QString, QStringList>> linkTargets;
+};
+
 class FormTest : public QObject {
     Q_OBJECT
 
@@ -59,6 +108,8 @@ protected:
     // (the panel's behaviour changes them).
     virtual QVector<Fact> panelFacts(const QString& type) const;
     virtual QVector<Fact> setupFacts(const QString& type) const;
+    // The tables of cases of the form under test shown by type; none unless overridden.
+    virtual FormCases cases(const QString& type) const;
 
     // The form of the panel built once for type; with one form under test type may be left out.
     QWidget* form(const QString& type = QString()) const;
@@ -75,10 +126,28 @@ private slots:
     void factsOnPanel();
     void factsAfterTranslatingTwice_data();
     void factsAfterTranslatingTwice();
+    void spinBoxRanges_data();
+    void spinBoxRanges();
+    void radioSetsExclusive_data();
+    void radioSetsExclusive();
+    void radioSetsIndependent_data();
+    void radioSetsIndependent();
+    void codeListItems_data();
+    void codeListItems();
+    void passwordsStayMasked_data();
+    void passwordsStayMasked();
+    void widgetsPlain_data();
+    void widgetsPlain();
+    void clicksChangeNothingElse_data();
+    void clicksChangeNothingElse();
 
 private:
     const FormUnderTest* find(const QString& key) const;
     void addFactRows(bool onPanel) const;
+    // The forms with a panel and their cases; tag prefixes a row's tag with the type when
+    // several forms are under test.
+    QVector<QPair<QString, FormCases>> panelCases() const;
+    QByteArray tag(const QString& type, const QString& row) const;
 
     QVector<FormUnderTest> m_forms;
     std::map<QString, Built> m_built;
@@ -107,6 +176,29 @@ QString verifyRangeOnPanel(const QString& type);
 void addRadioSets(const QList<QStringList>& sets);
 void addRadioSetPairs(const QList<QStringList>& sets);
 QString verifyRadioSetsOnPanel(const QString& type);
+
+// Rows of a group of the panel of type that must match a group of a landed form's panel
+// (checkGroupsAlike); row names the row.
+struct AlikeGroups {
+    const char* row;
+    QString type;
+    QString group;
+    QString landedType;
+    QString landedGroup;
+    QStringList leftOut;
+    QStringList textless;
+};
+void addAlikeGroupRows(const QVector<AlikeGroups>& rows);
+QString verifyAlikeGroups();
+
+// Rows of (type, combo, index): checkChoiceChangesNothing.
+struct Choice {
+    QString type;
+    QString combo;
+    int index;
+};
+void addChoiceRows(const QVector<Choice>& rows);
+QString verifyChoiceChangesNothing();
 
 // Rows "after set-up" (0) and "after two more translations" (2) of column extraTranslations.
 void addTranslationRuns();

@@ -245,6 +245,23 @@ public:
 
 protected:
     QVector<Fact> facts(const QString&) const override { return formFacts(); }
+    FormCases cases(const QString&) const override
+    {
+        FormCases c;
+        for (const char* name :
+             {"sbNColumn", "sbRowStart1", "sbRowStart2", "sbRowStart3", "sbRowEnd", "sbNRow"})
+            c.ranges.append({name, 1, 999999999});
+        c.ranges.append({"leTimeOut", -1, 10000});
+        c.ranges.append({"sbBufferSize", 1, 999});
+        c.radioSets = kRadioSets;
+        c.plainWidgets = true;
+        // The buttons are connected to nothing: a click opens no window and changes no value.
+        // Clicking across the link label reports each caption's target once, and the label
+        // opens nothing by itself.
+        c.inertButtons = QStringList{"pbBrowse", "pbFileCol", "pbSheetCol", "pbColDates"};
+        c.linkTargets = {{"lblOpen", {"#1", "#2"}}};
+        return c;
+    }
 
 private slots:
     void layouts_data() { addLayoutFacts(kLayouts); }
@@ -256,26 +273,6 @@ private slots:
         QCOMPARE(direct.ui.lblOpen->alignment(), Qt::AlignRight | Qt::AlignVCenter);
         QVERIFY(!direct.ui.lblOpen->openExternalLinks());
     }
-
-    // Clicking across the link label reports each caption's target once, and the label
-    // opens nothing by itself.
-    void linkLabelCaptions()
-    {
-        FORM_VERIFY(FormHarness::checkClicksChangeNothing(kType, {}, {{"lblOpen", {"#1", "#2"}}}));
-    }
-
-    void plainWidgets()
-    {
-        FormHarness::Built built = FormHarness::build(kType);
-        QVERIFY(built.form);
-        FORM_VERIFY(checkPlainWidgets(built.form));
-    }
-
-    void radioSetsAreExclusive_data() { addRadioSets(kRadioSets); }
-    void radioSetsAreExclusive() { FORM_VERIFY(verifyRadioSetsOnPanel(kType)); }
-
-    void radioSetsAreIndependent_data() { addRadioSetPairs(kRadioSets); }
-    void radioSetsAreIndependent() { FORM_VERIFY(verifyRadioSetsOnPanel(kType)); }
 
     // A real mouse click on a radio button that sits in its own row widget.
     void clickInRowWidgetUnchecksAuto()
@@ -290,17 +287,6 @@ private slots:
         QVERIFY(fixed->isChecked());
         QVERIFY(!automatic->isChecked());
     }
-
-    void ranges_data()
-    {
-        addRangeColumns();
-        for (const char* name :
-             {"sbNColumn", "sbRowStart1", "sbRowStart2", "sbRowStart3", "sbRowEnd", "sbNRow"})
-            addRange(name, 1, 999999999);
-        addRange("leTimeOut", -1, 10000);
-        addRange("sbBufferSize", 1, 999);
-    }
-    void ranges() { FORM_VERIFY(verifyRangeOnPanel(kType)); }
 
     // A doubled ampersand shows one ampersand and makes no shortcut.
     void doubledAmpersandIsNoMnemonic()
@@ -328,13 +314,6 @@ private slots:
         QCOMPARE(direct.ui.sbNColumn->value(), 7);
         QVERIFY(direct.ui.cbFormula->isChecked());
         QCOMPARE(direct.ui.leDateFormat->text(), QString("yyyy"));
-    }
-
-    // The buttons are connected to nothing: a click opens no window and changes no value.
-    void clicksChangeNothing()
-    {
-        FORM_VERIFY(FormHarness::checkClicksChangeNothing(
-            kType, {"pbBrowse", "pbFileCol", "pbSheetCol", "pbColDates"}));
     }
 };
 

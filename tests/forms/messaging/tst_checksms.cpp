@@ -1,13 +1,11 @@
 // The SMS delivery-status query form: its widgets, start values, ranges, radio sets, the
 // login box that stays ticked and the groups it shares with the other messaging forms.
 #include "formtest.h"
-#include "messagingcases.h"
 #include "ui_interface_actionchecksms.h"
 
 #include <QtTest>
 
 using namespace FormHarness;
-using namespace MessagingCases;
 
 namespace {
 
@@ -95,28 +93,24 @@ public:
 
 protected:
     QVector<Fact> facts(const QString&) const override { return formFacts(); }
+    FormCases cases(const QString&) const override
+    {
+        FormCases c;
+        c.ranges = {{"sbPort", 0, 65535},
+                    {"sbWaitBeforeReConnection", 5, 999},
+                    {"sbNMaxRetry", 0, 99},
+                    {"sbTimeOutRead", 500, 60000},
+                    {"sbTimeOutWrite", 500, 60000}};
+        c.radioSets = kRadioSets;
+        c.passwords = QStringList{"lePassword"};
+        // Every widget but the fixed box.
+        c.plainWidgets = true;
+        c.notPlain = QStringList{"cbRequiresLogin"};
+        c.inertButtons = kSelectors + QStringList{"cbMessageStateIsText"};
+        return c;
+    }
 
 private slots:
-    // Every widget but the fixed box is enabled and shown, and none has a tool tip.
-    void plainWidgets() { FORM_VERIFY(checkPlainWidgets(form(), {"cbRequiresLogin"})); }
-
-    void ranges_data()
-    {
-        addRangeColumns();
-        addRange("sbPort", 0.0, 65535.0);
-        addRange("sbWaitBeforeReConnection", 5.0, 999.0);
-        addRange("sbNMaxRetry", 0.0, 99.0);
-        addRange("sbTimeOutRead", 500.0, 60000.0);
-        addRange("sbTimeOutWrite", 500.0, 60000.0);
-    }
-    void ranges() { FORM_VERIFY(verifyRangeOnPanel(kType)); }
-
-    void radioSetsAreExclusive_data() { addRadioSets(kRadioSets); }
-    void radioSetsAreExclusive() { FORM_VERIFY(verifyRadioSetsOnPanel(kType)); }
-
-    void radioSetsAreIndependent_data() { addRadioSetPairs(kRadioSets); }
-    void radioSetsAreIndependent() { FORM_VERIFY(verifyRadioSetsOnPanel(kType)); }
-
     // Only the login box differs: ticked and disabled here.
     void authentificationAsInEmailForm_data()
     {
@@ -153,19 +147,10 @@ private slots:
         QCOMPARE(cell.join(','), gridCell(smpp.form, name));
     }
 
-    void passwordIsMasked_data() { addPasswordRows({{kType, "lePassword"}}); }
-    void passwordIsMasked() { FORM_VERIFY(verifyPasswordRow()); }
-
     // The login box cannot be cleared; the login fields stay as they are.
     void loginBoxStaysTicked()
     {
         FORM_VERIFY(checkClickOnDisabledBox(kType, "cbRequiresLogin", true));
-    }
-
-    void clicksChangeNothing()
-    {
-        FORM_VERIFY(
-            checkClicksChangeNothing(kType, kSelectors + QStringList{"cbMessageStateIsText"}));
     }
 };
 

@@ -246,6 +246,18 @@ public:
 protected:
     // Through the plug-in: the panel of a new action, which holds the start values.
     QVector<Fact> facts(const QString&) const override { return formFacts(); }
+    FormCases cases(const QString&) const override
+    {
+        FormCases c;
+        c.ranges = {{"sbPort", 0, 65535},
+                    {"sbOlder", 0, 999999999},
+                    {"sbWaitBeforeReConnection", 5, 999},
+                    {"sbNMaxRetry", 0, 99},
+                    {"sbTimeOutRead", 5000, 60000},
+                    {"sbTimeOutWrite", 5000, 60000}};
+        c.passwords = QStringList{"lePassword"};
+        return c;
+    }
     QVector<Fact> setupFacts(const QString&) const override
     {
         return {
@@ -289,18 +301,6 @@ private slots:
         FORM_VERIFY(checkNoInputLimits(&direct.widget));
     }
 
-    void ranges_data()
-    {
-        addRangeColumns();
-        addRange("sbPort", 0, 65535);
-        addRange("sbOlder", 0, 999999999);
-        addRange("sbWaitBeforeReConnection", 5, 999);
-        addRange("sbNMaxRetry", 0, 99);
-        addRange("sbTimeOutRead", 5000, 60000);
-        addRange("sbTimeOutWrite", 5000, 60000);
-    }
-    void ranges() { FORM_VERIFY(verifyRangeOnPanel(kType)); }
-
     // The combos are lists: typing selects an item, it never adds text.
     void combosTakeNoTypedText()
     {
@@ -312,13 +312,6 @@ private slots:
             QTest::keyClicks(combo, "zzz");
             QCOMPARE(combo->count(), combo == direct.ui.cmbPostAction ? 3 : 2);
         }
-    }
-
-    void passwordIsAlwaysMasked()
-    {
-        FormHarness::Built built = FormHarness::build(kType);
-        QVERIFY(built.form);
-        FORM_VERIFY(checkMaskedWhileTyping(built.form, "lePassword"));
     }
 };
 

@@ -2,13 +2,11 @@
 // sets, the masked profile password, the alternate outbox box that stays off, and the groups it
 // shares with the e-mail form.
 #include "formtest.h"
-#include "messagingcases.h"
 #include "ui_interface_actionmapi.h"
 
 #include <QtTest>
 
 using namespace FormHarness;
-using namespace MessagingCases;
 
 namespace {
 
@@ -107,25 +105,21 @@ public:
 
 protected:
     QVector<Fact> facts(const QString&) const override { return formFacts(); }
+    FormCases cases(const QString&) const override
+    {
+        FormCases c;
+        // X = -1 leaves the outbox to the user, 0 empties it once at the end.
+        c.ranges = {{"sbNRowSyncU", -1, 999}};
+        c.radioSets = kRadioSets;
+        c.passwords = QStringList{"leOutlookProfilePw"};
+        // Every widget but the fixed box.
+        c.plainWidgets = true;
+        c.notPlain = QStringList{"cbAlternateOutbox"};
+        c.inertButtons = kSelectors + QStringList{"pbTestVar", "pbOpenConfig"};
+        return c;
+    }
 
 private slots:
-    // Every widget but the fixed box is enabled and shown, and none has a tool tip.
-    void plainWidgets() { FORM_VERIFY(checkPlainWidgets(form(), {"cbAlternateOutbox"})); }
-
-    // X = -1 leaves the outbox to the user, 0 empties it once at the end.
-    void ranges_data()
-    {
-        addRangeColumns();
-        addRange("sbNRowSyncU", -1.0, 999.0);
-    }
-    void ranges() { FORM_VERIFY(verifyRangeOnPanel(kType)); }
-
-    void radioSetsAreExclusive_data() { addRadioSets(kRadioSets); }
-    void radioSetsAreExclusive() { FORM_VERIFY(verifyRadioSetsOnPanel(kType)); }
-
-    void radioSetsAreIndependent_data() { addRadioSetPairs(kRadioSets); }
-    void radioSetsAreIndependent() { FORM_VERIFY(verifyRadioSetsOnPanel(kType)); }
-
     // Only the situation differs.
     void errorManagementAsInEmailForm_data()
     {
@@ -139,18 +133,9 @@ private slots:
     }
     void errorManagementAsInEmailForm() { FORM_VERIFY(verifyAlikeGroups()); }
 
-    void passwordIsMasked_data() { addPasswordRows({{kType, "leOutlookProfilePw"}}); }
-    void passwordIsMasked() { FORM_VERIFY(verifyPasswordRow()); }
-
     void alternateOutboxStaysOff()
     {
         FORM_VERIFY(checkClickOnDisabledBox(kType, "cbAlternateOutbox", false));
-    }
-
-    void clicksChangeNothing()
-    {
-        FORM_VERIFY(
-            checkClicksChangeNothing(kType, kSelectors + QStringList{"pbTestVar", "pbOpenConfig"}));
     }
 };
 

@@ -2,7 +2,6 @@
 // ranges, the masked profile password, choices that change nothing, and the window title that
 // names the sending form while the texts are looked up under this form's own name.
 #include "formtest.h"
-#include "messagingcases.h"
 #include "ui_interface_actionmapiget.h"
 
 #include <QCoreApplication>
@@ -10,7 +9,6 @@
 #include <QtTest>
 
 using namespace FormHarness;
-using namespace MessagingCases;
 
 namespace {
 
@@ -124,28 +122,22 @@ public:
 
 protected:
     QVector<Fact> facts(const QString&) const override { return formFacts(); }
+    FormCases cases(const QString&) const override
+    {
+        FormCases c;
+        c.ranges = {{"sbNbDays", 0, 999999999}, {"sbTruncate", 500, 2000000000}};
+        c.codeLists = {{"cbAction", {"Get Mails", "List Mail Boxes", "Purge Mails"}},
+                       {"cbAfterRead", {"Do Nothing", "Mark as read", "Delete"}}};
+        c.passwords = QStringList{"leOutlookProfilePw"};
+        c.plainWidgets = true;
+        // Leaving the attachments unsaved disables nothing; the buttons open nothing.
+        c.inertButtons = QStringList{"cbUnseenOnly", "cbDelReadOnly",          "cbSaveAttachments",
+                                     "pbBrowse",     "cbOverwriteAttachments", "cbSavePng",
+                                     "cbSaveJpg",    "pbOpenConfig",           "cbSync"};
+        return c;
+    }
 
 private slots:
-    // Every widget is enabled and shown, and none has a tool tip.
-    void plainWidgets() { FORM_VERIFY(checkPlainWidgets(form())); }
-
-    void codeLists_data()
-    {
-        addCodeListRows({
-            {"cbAction", {"Get Mails", "List Mail Boxes", "Purge Mails"}},
-            {"cbAfterRead", {"Do Nothing", "Mark as read", "Delete"}},
-        });
-    }
-    void codeLists() { FORM_VERIFY(verifyCodeListRow(form())); }
-
-    void ranges_data()
-    {
-        addRangeColumns();
-        addRange("sbNbDays", 0.0, 999999999.0);
-        addRange("sbTruncate", 500.0, 2000000000.0);
-    }
-    void ranges() { FORM_VERIFY(verifyRangeOnPanel(kType)); }
-
     // The title names the sending form, but is looked up under this form's own name.
     void windowTitleContext_data()
     {
@@ -169,9 +161,6 @@ private slots:
         QCOMPARE(built.form->windowTitle(), title);
     }
 
-    void passwordIsMasked_data() { addPasswordRows({{kType, "leOutlookProfilePw"}}); }
-    void passwordIsMasked() { FORM_VERIFY(verifyPasswordRow()); }
-
     // No choice shows, hides, enables or disables another widget.
     void choicesChangeNothing_data()
     {
@@ -182,14 +171,6 @@ private slots:
                        {kType, "cmbBoxMode", 1}});
     }
     void choicesChangeNothing() { FORM_VERIFY(verifyChoiceChangesNothing()); }
-
-    // Leaving the attachments unsaved disables nothing; the buttons open nothing.
-    void clicksChangeNothing()
-    {
-        FORM_VERIFY(checkClicksChangeNothing(
-            kType, {"cbUnseenOnly", "cbDelReadOnly", "cbSaveAttachments", "pbBrowse",
-                    "cbOverwriteAttachments", "cbSavePng", "cbSaveJpg", "pbOpenConfig", "cbSync"}));
-    }
 };
 
 QTEST_MAIN(TestMAPIGet)

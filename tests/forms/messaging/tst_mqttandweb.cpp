@@ -480,6 +480,54 @@ protected:
             return replyFacts();
         return serverFacts();
     }
+    FormCases cases(const QString& type) const override
+    {
+        FormCases c;
+        const QStringList errors = {"rbAbort", "rbContinueIfError"};
+        const QStringList broker = {"cbAllowAnyIdentifier", "cbRequiresLogin", "pbCAFile",
+                                    "pbCertFile",           "pbKeyFile",       "cbAllowInsecure"};
+        if (type == kSubscribe || type == kUnsubscribe || type == kPublish) {
+            c.ranges = {{"sbPort", 0, 65535},
+                        {"sbMaxInFlight", 1, 99},
+                        {"sbPingInterval", 0, 999999999},
+                        {"sbWaitBeforeReConnection", 1, 999},
+                        {"sbWaitBeforeReConnectionMax", 1, 999},
+                        {"sbTimeOut", 1, 999999999},
+                        {"sbLastWait", 0, 9999}};
+            c.passwords = QStringList{"lePassword"};
+            c.inertButtons = broker;
+        }
+        if (type == kSubscribe || type == kServer) {
+            c.ranges.append({"sbPortSupervisor", 1, 65535});
+            c.passwords.append("lePasswordSupervisor");
+        }
+        if (type == kSubscribe || type == kUnsubscribe)
+            c.radioSets = {errors};
+        if (type == kSubscribe)
+            c.inertButtons += {"cbDelayedPubComp", "cbWillIsRetained", "cbEnableSupervisor"};
+        if (type == kPublish) {
+            c.radioSets = {{"rbContantPayload", "rbTextColumnPayload", "rbBinaryColumnPayload"},
+                           {"rbConstantTopic", "rbTopicInColumn"},
+                           errors,
+                           {"rbWriteAllRows", "rbWriteSelectedRows"}};
+            c.inertButtons += {"pbTextColumnPayload", "pbBinaryColumnPayload", "pbTopicCol",
+                               "cbRetained", "pbTestVar"};
+        }
+        if (type == kServer) {
+            c.ranges.append({"sbBufferSize", 1, 1000});
+            c.inertButtons = QStringList{"cbEnableSupervisor"};
+        }
+        if (type == kReply) {
+            c.radioSets = {{"rbWriteAllRows", "rbWriteSelectedRows"}};
+            c.inertButtons = QStringList{"pbSocket", "pbData", "pbTestVar"};
+        }
+        // Nothing on these forms hides or disables another widget: every widget is enabled but
+        // the server's framing list, and clicking the buttons and boxes changes nothing else.
+        c.plainWidgets = true;
+        c.notPlain = QStringList{"cmbPayloadType"};
+        c.noInputLimits = true;
+        return c;
+    }
 
 private slots:
     // The pages and groups that several forms hold are alike widget by widget. They differ only
@@ -655,116 +703,6 @@ private slots:
         else
             shown = tabText(built.form, name);
         QCOMPARE(shown, text);
-    }
-
-    void ranges_data()
-    {
-        QTest::addColumn<QString>("type");
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<double>("minimum");
-        QTest::addColumn<double>("maximum");
-        for (const QString& type : {kSubscribe, kUnsubscribe, kPublish}) {
-            const QByteArray t = type.toLatin1();
-            QTest::addRow("%s sbPort", t.data()) << type << "sbPort" << 0.0 << 65535.0;
-            QTest::addRow("%s sbMaxInFlight", t.data()) << type << "sbMaxInFlight" << 1.0 << 99.0;
-            QTest::addRow("%s sbPingInterval", t.data())
-                << type << "sbPingInterval" << 0.0 << 999999999.0;
-            QTest::addRow("%s sbWaitBeforeReConnection", t.data())
-                << type << "sbWaitBeforeReConnection" << 1.0 << 999.0;
-            QTest::addRow("%s sbWaitBeforeReConnectionMax", t.data())
-                << type << "sbWaitBeforeReConnectionMax" << 1.0 << 999.0;
-            QTest::addRow("%s sbTimeOut", t.data()) << type << "sbTimeOut" << 1.0 << 999999999.0;
-            QTest::addRow("%s sbLastWait", t.data()) << type << "sbLastWait" << 0.0 << 9999.0;
-        }
-        QTest::newRow("subscribe sbPortSupervisor")
-            << kSubscribe << "sbPortSupervisor" << 1.0 << 65535.0;
-        QTest::newRow("server sbPortSupervisor") << kServer << "sbPortSupervisor" << 1.0 << 65535.0;
-        QTest::newRow("server sbBufferSize") << kServer << "sbBufferSize" << 1.0 << 1000.0;
-    }
-    void ranges()
-    {
-        QFETCH(QString, type);
-        QFETCH(QString, name);
-        QFETCH(double, minimum);
-        QFETCH(double, maximum);
-        Built built = FormHarness::build(type);
-        QVERIFY(built.form);
-        FORM_VERIFY(checkRange(built.form, name, minimum, maximum));
-    }
-
-    // Each radio set excludes within itself and leaves the others alone.
-    void radioSets_data()
-    {
-        QTest::addColumn<QString>("type");
-        QTest::addColumn<QVector<QStringList>>("sets");
-        const QStringList errors = {"rbAbort", "rbContinueIfError"};
-        QTest::newRow("subscribe") << kSubscribe << QVector<QStringList>{errors};
-        QTest::newRow("unsubscribe") << kUnsubscribe << QVector<QStringList>{errors};
-        QTest::newRow("publish") << kPublish
-                                 << QVector<QStringList>{
-                                        {"rbContantPayload", "rbTextColumnPayload",
-                                         "rbBinaryColumnPayload"},
-                                        {"rbConstantTopic", "rbTopicInColumn"},
-                                        errors,
-                                        {"rbWriteAllRows", "rbWriteSelectedRows"},
-                                    };
-        QTest::newRow("reply") << kReply
-                               << QVector<QStringList>{{"rbWriteAllRows", "rbWriteSelectedRows"}};
-    }
-    void radioSets()
-    {
-        QFETCH(QString, type);
-        QFETCH(QVector<QStringList>, sets);
-        Built built = FormHarness::build(type);
-        QVERIFY(built.form);
-        FORM_VERIFY(checkRadioSets(built.form, sets));
-    }
-
-    void passwordsMasked_data()
-    {
-        QTest::addColumn<QString>("type");
-        QTest::addColumn<QString>("name");
-        QTest::newRow("subscribe broker") << kSubscribe << "lePassword";
-        QTest::newRow("unsubscribe broker") << kUnsubscribe << "lePassword";
-        QTest::newRow("publish broker") << kPublish << "lePassword";
-        QTest::newRow("subscribe supervisor") << kSubscribe << "lePasswordSupervisor";
-        QTest::newRow("server supervisor") << kServer << "lePasswordSupervisor";
-    }
-    void passwordsMasked()
-    {
-        QFETCH(QString, type);
-        QFETCH(QString, name);
-        Built built = FormHarness::build(type);
-        QVERIFY(built.form);
-        FORM_VERIFY(checkMaskedWhileTyping(built.form, qPrintable(name)));
-    }
-
-    // Nothing on these forms hides or disables another widget: every widget is enabled but the
-    // server's framing list, and clicking the buttons and boxes changes nothing else.
-    void noBehaviour_data()
-    {
-        QTest::addColumn<QString>("type");
-        QTest::addColumn<QStringList>("buttons");
-        const QStringList broker = {"cbAllowAnyIdentifier", "cbRequiresLogin", "pbCAFile",
-                                    "pbCertFile",           "pbKeyFile",       "cbAllowInsecure"};
-        QTest::newRow("subscribe")
-            << kSubscribe
-            << (broker + QStringList{"cbDelayedPubComp", "cbWillIsRetained", "cbEnableSupervisor"});
-        QTest::newRow("unsubscribe") << kUnsubscribe << broker;
-        QTest::newRow("publish") << kPublish
-                                 << (broker + QStringList{"pbTextColumnPayload",
-                                                          "pbBinaryColumnPayload", "pbTopicCol",
-                                                          "cbRetained", "pbTestVar"});
-        QTest::newRow("server") << kServer << QStringList{"cbEnableSupervisor"};
-        QTest::newRow("reply") << kReply << QStringList{"pbSocket", "pbData", "pbTestVar"};
-    }
-    void noBehaviour()
-    {
-        QFETCH(QString, type);
-        QFETCH(QStringList, buttons);
-        FORM_VERIFY(checkPlainWidgets(form(type), {"cmbPayloadType"}));
-        FORM_VERIFY(checkNoInputLimits(form(type)));
-        FORM_VERIFY(checkClicksChangeNothing(type, buttons));
     }
 
     // Choosing in a list changes nothing else; the server's framing list stays disabled

@@ -263,45 +263,33 @@ public:
 
 protected:
     QVector<Fact> facts(const QString&) const override { return formFacts(); }
+    FormCases cases(const QString&) const override
+    {
+        FormCases c;
+        c.ranges = {{"sbPort", 0, 65535},
+                    {"dsbMaxTroughput", 0, 1e9},
+                    {"sbIntervalDisconnect", 0, 999999999},
+                    {"sbWaitBeforeReConnection", 1, 999},
+                    {"sbNMaxRetry", 0, 99},
+                    {"sbTimeOut", 500, 60000}};
+        c.radioSets = kRadioSets;
+        c.passwords = QStringList{"lePassword"};
+        c.plainWidgets = true;
+        return c;
+    }
 
 private slots:
     void layouts_data() { addLayoutFacts(kLayouts); }
     void layouts() { FORM_VERIFY(verifyLayoutFact(form())); }
 
-    void plainWidgets()
+    // The attachment table has no model, and the last two pages no scroll area.
+    void noModelNorScrollArea()
     {
         FormHarness::Built built = FormHarness::build(kType);
         QVERIFY(built.form);
-        FORM_VERIFY(checkPlainWidgets(built.form));
         QVERIFY(!built.form->findChild<QTableView*>("tableView")->model());
         QVERIFY(!built.form->findChild<QWidget*>("tab_3")->findChild<QScrollArea*>());
         QVERIFY(!built.form->findChild<QWidget*>("tab_4")->findChild<QScrollArea*>());
-    }
-
-    void radioSetsAreExclusive_data() { addRadioSets(kRadioSets); }
-    void radioSetsAreExclusive() { FORM_VERIFY(verifyRadioSetsOnPanel(kType)); }
-
-    void radioSetsAreIndependent_data() { addRadioSetPairs(kRadioSets); }
-    void radioSetsAreIndependent() { FORM_VERIFY(verifyRadioSetsOnPanel(kType)); }
-
-    void ranges_data()
-    {
-        addRangeColumns();
-        addRange("sbPort", 0.0, 65535.0);
-        addRange("dsbMaxTroughput", 0.0, 1e9);
-        addRange("sbIntervalDisconnect", 0.0, 999999999.0);
-        addRange("sbWaitBeforeReConnection", 1.0, 999.0);
-        addRange("sbNMaxRetry", 0.0, 99.0);
-        addRange("sbTimeOut", 500.0, 60000.0);
-    }
-    void ranges() { FORM_VERIFY(verifyRangeOnPanel(kType)); }
-
-    // The password is masked also while it is typed.
-    void passwordIsAlwaysMasked()
-    {
-        FormHarness::Built built = FormHarness::build(kType);
-        QVERIFY(built.form);
-        FORM_VERIFY(checkMaskedWhileTyping(built.form, "lePassword"));
     }
 
     // Ticking the login box leaves the login fields alone.

@@ -1,13 +1,11 @@
 // The form that sends SMS through an HTTP gateway: its widgets, start values, class list,
 // ranges, radio sets and the groups it shares with the e-mail form.
 #include "formtest.h"
-#include "messagingcases.h"
 #include "ui_interface_actionsendsms.h"
 
 #include <QtTest>
 
 using namespace FormHarness;
-using namespace MessagingCases;
 
 namespace {
 
@@ -91,12 +89,6 @@ QVector<Fact> formFacts()
     });
 }
 
-const QList<QStringList> kRadioSets = {
-    {"rbMClassAll", "rbMClass"},
-    {"rbAbort", "rbSecondPin"},
-    {"rbWriteAllRows", "rbWriteSelectedRows"},
-};
-
 } // namespace
 
 class TestSendSMS : public FormTest {
@@ -111,37 +103,29 @@ public:
 
 protected:
     QVector<Fact> facts(const QString&) const override { return formFacts(); }
+    FormCases cases(const QString&) const override
+    {
+        FormCases c;
+        c.ranges = {{"sbPort", 0, 65535},
+                    {"dsbMaxTroughput", 0, 1e9},
+                    {"sbWaitBeforeReConnection", 5, 999},
+                    {"sbNMaxRetry", 0, 99},
+                    {"sbTimeOut", 500, 60000}};
+        c.radioSets = {{"rbMClassAll", "rbMClass"},
+                       {"rbAbort", "rbSecondPin"},
+                       {"rbWriteAllRows", "rbWriteSelectedRows"}};
+        // Item 0 sets no class; item n sets class n - 1.
+        c.codeLists = {{"cmbMClass",
+                        {"Not Set", "0 - sends the message directly to display",
+                         "1 - sends to mobile", "2 - to SIM ", "3 - to SIM toolkit"}}};
+        c.passwords = QStringList{"lePassword"};
+        c.plainWidgets = true;
+        // The login fields stay enabled whatever the login box holds.
+        c.inertButtons = kSelectors + QStringList{"pbTestVar", "cbRequiresLogin"};
+        return c;
+    }
 
 private slots:
-    // Every widget is enabled and shown, and none has a tool tip.
-    void plainWidgets() { FORM_VERIFY(checkPlainWidgets(form())); }
-
-    // Item 0 sets no class; item n sets class n - 1.
-    void classList_data()
-    {
-        addCodeListRows({{"cmbMClass",
-                          {"Not Set", "0 - sends the message directly to display",
-                           "1 - sends to mobile", "2 - to SIM ", "3 - to SIM toolkit"}}});
-    }
-    void classList() { FORM_VERIFY(verifyCodeListRow(form())); }
-
-    void ranges_data()
-    {
-        addRangeColumns();
-        addRange("sbPort", 0.0, 65535.0);
-        addRange("dsbMaxTroughput", 0.0, 1e9);
-        addRange("sbWaitBeforeReConnection", 5.0, 999.0);
-        addRange("sbNMaxRetry", 0.0, 99.0);
-        addRange("sbTimeOut", 500.0, 60000.0);
-    }
-    void ranges() { FORM_VERIFY(verifyRangeOnPanel(kType)); }
-
-    void radioSetsAreExclusive_data() { addRadioSets(kRadioSets); }
-    void radioSetsAreExclusive() { FORM_VERIFY(verifyRadioSetsOnPanel(kType)); }
-
-    void radioSetsAreIndependent_data() { addRadioSetPairs(kRadioSets); }
-    void radioSetsAreIndependent() { FORM_VERIFY(verifyRadioSetsOnPanel(kType)); }
-
     void groupsAsInEmailForm_data()
     {
         const QString email = QStringLiteral("SendEmail_teaser");
@@ -166,17 +150,6 @@ private slots:
         });
     }
     void groupsAsInEmailForm() { FORM_VERIFY(verifyAlikeGroups()); }
-
-    void passwordIsMasked_data() { addPasswordRows({{kType, "lePassword"}}); }
-    void passwordIsMasked() { FORM_VERIFY(verifyPasswordRow()); }
-
-    // Column buttons and the login box: a click changes nothing else, the login fields stay
-    // enabled whatever the box holds.
-    void clicksChangeNothing()
-    {
-        FORM_VERIFY(checkClicksChangeNothing(
-            kType, kSelectors + QStringList{"pbTestVar", "cbRequiresLogin"}));
-    }
 
     // The gateway kind shows, hides, enables or disables nothing.
     void gatewayKindChangesNothing_data()

@@ -1,13 +1,11 @@
 // The form that sends SMS over SMPP: its widgets, start values, the code lists whose index is
 // the SMPP value, ranges, radio sets and the groups it shares with the other messaging forms.
 #include "formtest.h"
-#include "messagingcases.h"
 #include "ui_interface_actionsendsmssmpp.h"
 
 #include <QtTest>
 
 using namespace FormHarness;
-using namespace MessagingCases;
 
 namespace {
 
@@ -170,14 +168,19 @@ public:
 
 protected:
     QVector<Fact> facts(const QString&) const override { return formFacts(); }
-
-private slots:
-    // Every widget is enabled and shown, and none has a tool tip.
-    void plainWidgets() { FORM_VERIFY(checkPlainWidgets(form())); }
-
-    void codeLists_data()
+    FormCases cases(const QString&) const override
     {
-        addCodeListRows({
+        FormCases c;
+        c.ranges = {{"sbPort", 0, 65535},
+                    {"sbValidityDays", 0, 30},
+                    {"sbValidityHours", 0, 23},
+                    {"dsbMaxTroughput", 0, 1e9},
+                    {"sbWaitBeforeReConnection", 5, 999},
+                    {"sbNMaxRetry", 0, 99},
+                    {"sbTimeOutRead", 500, 60000},
+                    {"sbTimeOutWrite", 500, 60000}};
+        c.radioSets = kRadioSets;
+        c.codeLists = {
             // The index is the message class.
             {"cmbMClass",
              {"0 - send the message directly to display (Flash SMS)",
@@ -201,30 +204,15 @@ private slots:
             {"cmbBindNPI", kNumberingPlans},
             {"cmbSourceNPI", kNumberingPlans},
             {"cmbDestinationNPI", kNumberingPlans},
-        });
+        };
+        c.passwords = QStringList{"lePassword"};
+        c.plainWidgets = true;
+        c.inertButtons =
+            kSelectors + QStringList{"pbTestVar", "cbHighPriority", "cbReplace", "cbNullTerminate"};
+        return c;
     }
-    void codeLists() { FORM_VERIFY(verifyCodeListRow(form())); }
 
-    void ranges_data()
-    {
-        addRangeColumns();
-        addRange("sbPort", 0.0, 65535.0);
-        addRange("sbValidityDays", 0.0, 30.0);
-        addRange("sbValidityHours", 0.0, 23.0);
-        addRange("dsbMaxTroughput", 0.0, 1e9);
-        addRange("sbWaitBeforeReConnection", 5.0, 999.0);
-        addRange("sbNMaxRetry", 0.0, 99.0);
-        addRange("sbTimeOutRead", 500.0, 60000.0);
-        addRange("sbTimeOutWrite", 500.0, 60000.0);
-    }
-    void ranges() { FORM_VERIFY(verifyRangeOnPanel(kType)); }
-
-    void radioSetsAreExclusive_data() { addRadioSets(kRadioSets); }
-    void radioSetsAreExclusive() { FORM_VERIFY(verifyRadioSetsOnPanel(kType)); }
-
-    void radioSetsAreIndependent_data() { addRadioSetPairs(kRadioSets); }
-    void radioSetsAreIndependent() { FORM_VERIFY(verifyRadioSetsOnPanel(kType)); }
-
+private slots:
     void groupsAsInOtherForms_data()
     {
         const QString http = QStringLiteral("SendSMSHttp_teaser");
@@ -242,16 +230,6 @@ private slots:
         });
     }
     void groupsAsInOtherForms() { FORM_VERIFY(verifyAlikeGroups()); }
-
-    void passwordIsMasked_data() { addPasswordRows({{kType, "lePassword"}}); }
-    void passwordIsMasked() { FORM_VERIFY(verifyPasswordRow()); }
-
-    void clicksChangeNothing()
-    {
-        FORM_VERIFY(checkClicksChangeNothing(
-            kType, kSelectors +
-                       QStringList{"pbTestVar", "cbHighPriority", "cbReplace", "cbNullTerminate"}));
-    }
 };
 
 QTEST_MAIN(TestSendSMSsmpp)
