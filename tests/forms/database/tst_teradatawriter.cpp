@@ -138,11 +138,7 @@ QVector<Fact> formFacts()
         // Unlike the other two, this page scrolls sideways when it must.
         SharedFacts::scrollArea("scrollArea_3", "tab_5", false),
         {{"scrollArea_3", "QScrollArea", "horizontalScrollBarPolicy", "ScrollBarAsNeeded"}},
-        // The group's grid keeps the name this form gives it.
-        SharedFacts::without(
-            SharedFacts::rowSelection({"groupBox_4", "Rows to Insert", "Insert", 4}),
-            {"rbWriteAllRows.layoutName"}),
-        {{"rbWriteAllRows", "QRadioButton", "layoutName", "gridLayout_9"}},
+        SharedFacts::rowSelection({"groupBox_4", "Rows to Insert", "Insert", 4}),
     });
 }
 

@@ -105,12 +105,8 @@ QVector<Fact> formFacts()
         f,
         SharedFacts::scrollArea("scrollArea", "tab", true),
         SharedFacts::scrollArea("scrollArea_2", "tab_2", true),
-        // The group's grid keeps the name this form gives it.
-        SharedFacts::without(
-            SharedFacts::rowSelection({"groupBox_4", "Row Selection", "Process", 4}),
-            {"rbWriteAllRows.layoutName"}),
-        {{"rbWriteAllRows", "QRadioButton", "layoutName", "gridLayout_9"},
-         {"pbTestVar", "QPushButton", "sizePolicy",
+        SharedFacts::rowSelection({"groupBox_4", "Row Selection", "Process", 4}),
+        {{"pbTestVar", "QPushButton", "sizePolicy",
           policy(QSizePolicy::Expanding, QSizePolicy::Fixed, 2)},
          {"leEqualValue", "QLineEdit", "sizePolicy",
           policy(QSizePolicy::Expanding, QSizePolicy::Fixed, 1)}},
