@@ -64,14 +64,10 @@ QVector<Fact> formFacts()
             {"rbO5", "QRadioButton", "checked", true},
             {"rbO6", "QRadioButton", "checked", false},
 
-            // Advanced Settings
-            {"groupBox_2", "QGroupBox", "title", "Column Selection"},
+            // Advanced Settings: the Column selection group with its own texts; the two "..."
+            // buttons keep the default look.
             {"rbProcessAllColumns", "QRadioButton", "text", "Process all columns"},
-            {"rbProcessAllColumns", "QRadioButton", "checked", true},
             {"rbProcessSelectedColumns", "QRadioButton", "text", "Process only these columns:"},
-            {"rbProcessSelectedColumns", "QRadioButton", "checked", false},
-            // The two "..." buttons keep the default look.
-            {"pbColumnSelectionList", "QPushButton", "text", "..."},
             {"pbColumnSelectionList", "QPushButton", "styleSheet", ""},
             {"groupBox_4", "QGroupBox", "title", "Primary key(s)"},
             {"rbAutoIncPK", "QRadioButton", "text",
@@ -135,6 +131,8 @@ QVector<Fact> formFacts()
             {"cbLock2", "QCheckBox", "checked", false},
             {"pteSQL2", "QPlainTextEdit", "plainText", ""},
         },
+        SharedFacts::without(SharedFacts::columnSelection("groupBox_2"),
+                             {"rbProcessAllColumns.text", "rbProcessSelectedColumns.text"}),
         SharedFacts::scrollArea("scrollArea_2", "tab", true),
         SharedFacts::scrollArea("scrollArea", "tab_2", true),
     });
