@@ -1,8 +1,8 @@
 #pragma once
 
 // Facts and checks that the tests of the analytics forms share: spin box facts, column
-// selector facts, arrow keys on spin boxes, and a translator that shows which texts go
-// through translation under the form's own name.
+// selector facts, arrow keys on spin boxes, typing into a double spin box, and a translator
+// that shows which texts go through translation under the form's own name.
 #include "formharness.h"
 #include "sharedfacts.h"
 
@@ -58,18 +58,15 @@ inline double afterArrows(QAbstractSpinBox* box, double from, int presses)
     return spin ? spin->value() : dspin ? dspin->value() : qQNaN();
 }
 
-// The value a spin box takes from typed text, after Return.
-inline double afterTyping(QAbstractSpinBox* box, const QString& text)
+// The value a double spin box shows after its text is selected with the keyboard, text typed
+// and Return pressed: typeIntoSpinBox (formchecks.h) for a double spin box.
+inline double typeIntoDoubleSpinBox(QDoubleSpinBox* box, const QString& text)
 {
-    box->selectAll();
-    QTest::keyClick(box, Qt::Key_Delete);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(box, text);
     QTest::keyClick(box, Qt::Key_Return);
-    if (auto* spin = qobject_cast<QSpinBox*>(box))
-        return spin->value();
-    if (auto* dspin = qobject_cast<QDoubleSpinBox*>(box))
-        return dspin->value();
-    return qQNaN();
+    return box->value();
 }
 
 // While it lives, translates every text looked up in one context into "[text]".

@@ -231,7 +231,7 @@ private slots:
         QCOMPARE(afterArrows(box, 50.0, 2), 52.0);
         QCOMPARE(afterArrows(box, 10.5, -1), 10.0);
         QCOMPARE(afterArrows(box, 99.5, 1), 99.99);
-        QCOMPARE(afterTyping(box, "12.345"), 12.34);
+        QCOMPARE(typeIntoDoubleSpinBox(box, "12.345"), 12.34);
         QCOMPARE(box->text(), QString("12.34"));
     }
 

@@ -149,7 +149,7 @@ private slots:
         QVERIFY(built.form);
         auto* box = built.form->findChild<QDoubleSpinBox*>("dsbOptimisticStop");
         QVERIFY(box);
-        QCOMPARE(afterTyping(box, "0.6789"), 0.678);
+        QCOMPARE(typeIntoDoubleSpinBox(box, "0.6789"), 0.678);
         QCOMPARE(box->text(), QString("0.678"));
     }
 

@@ -1,4 +1,4 @@
-// The create-table form: its five pages, start values, ranges and steps, radio sets across
+// The create-table form: its five pages, start values, steps, ranges, radio sets across
 // containers, the quoting list, and its script editor, which colours, numbers, folds and offers
 // its pie menu inside the panel as a stand-alone script editor does.
 #include "databaseforms.h"
@@ -64,14 +64,10 @@ QVector<Fact> formFacts()
             {"rbO5", "QRadioButton", "checked", true},
             {"rbO6", "QRadioButton", "checked", false},
 
-            // Advanced Settings
-            {"groupBox_2", "QGroupBox", "title", "Column Selection"},
+            // Advanced Settings: the Column selection group with its own texts; the two "..."
+            // buttons keep the default look.
             {"rbProcessAllColumns", "QRadioButton", "text", "Process all columns"},
-            {"rbProcessAllColumns", "QRadioButton", "checked", true},
             {"rbProcessSelectedColumns", "QRadioButton", "text", "Process only these columns:"},
-            {"rbProcessSelectedColumns", "QRadioButton", "checked", false},
-            // The two "..." buttons keep the default look.
-            {"pbColumnSelectionList", "QPushButton", "text", "..."},
             {"pbColumnSelectionList", "QPushButton", "styleSheet", ""},
             {"groupBox_4", "QGroupBox", "title", "Primary key(s)"},
             {"rbAutoIncPK", "QRadioButton", "text",
@@ -92,11 +88,17 @@ QVector<Fact> formFacts()
             {"groupBox_5", "QGroupBox", "title", "Varchar"},
             {"label_3", "QLabel", "text", "f1:"},
             {"dsbVarCharF1", "QDoubleSpinBox", "decimals", 2},
+            {"dsbVarCharF1", "QDoubleSpinBox", "singleStep", 0.1},
+            {"dsbVarCharF1", "QDoubleSpinBox", "value", 1.2},
             {"label_4", "QLabel", "text", "f2:"},
+            {"sbVarCharF2", "QSpinBox", "value", 10},
             {"groupBox_6", "QGroupBox", "title", "Integer"},
             {"label_7", "QLabel", "text", "f1:"},
             {"dsbIntegerF1", "QDoubleSpinBox", "decimals", 2},
+            {"dsbIntegerF1", "QDoubleSpinBox", "singleStep", 1.0},
+            {"dsbIntegerF1", "QDoubleSpinBox", "value", 1.0},
             {"label_8", "QLabel", "text", "f2:"},
+            {"sbIntegerF2", "QSpinBox", "value", 5},
             {"groupBox_7", "QGroupBox", "title", "Floating point numbers"},
             {"rbFloat53", "QRadioButton", "checked", true},
             {"rbFloat24", "QRadioButton", "checked", false},
@@ -135,6 +137,8 @@ QVector<Fact> formFacts()
             {"cbLock2", "QCheckBox", "checked", false},
             {"pteSQL2", "QPlainTextEdit", "plainText", ""},
         },
+        SharedFacts::without(SharedFacts::columnSelection("groupBox_2"),
+                             {"rbProcessAllColumns.text", "rbProcessSelectedColumns.text"}),
         SharedFacts::scrollArea("scrollArea_2", "tab", true),
         SharedFacts::scrollArea("scrollArea", "tab_2", true),
     });
@@ -225,32 +229,48 @@ private slots:
     void radioSetsAreIndependent_data() { addRadioSetPairs(kRadioSets); }
     void radioSetsAreIndependent() { FORM_VERIFY(verifyRadioSetsOnPanel(kType)); }
 
-    void rangesAndSteps_data()
+    void ranges_data()
     {
-        DatabaseForms::addRangeStepColumns();
-        DatabaseForms::addRangeStep("dsbVarCharF1", 1.0, 10.0, 1.2, 1.3);
-        DatabaseForms::addRangeStep("sbVarCharF2", 0, 9999, 10, 11);
-        DatabaseForms::addRangeStep("dsbIntegerF1", 1.0, 99.99, 1.0, 2.0);
-        DatabaseForms::addRangeStep("sbIntegerF2", 0, 99, 5, 6);
+        addRangeColumns();
+        addRange("dsbVarCharF1", 1.0, 10.0);
+        addRange("sbVarCharF2", 0, 9999);
+        addRange("dsbIntegerF1", 1.0, 99.99);
+        addRange("sbIntegerF2", 0, 99);
     }
-    void rangesAndSteps() { FORM_VERIFY(DatabaseForms::verifyRangeStep(kType)); }
+    void ranges() { FORM_VERIFY(verifyRangeOnPanel(kType)); }
 
-    void lists_data()
+    void comboItems()
     {
-        DatabaseForms::addItemColumns();
-        DatabaseForms::addItems("cmbQuotes",
-                                {"Nothing", "Double Quotes (\") (Teradata, Oracle, PostgreSQL)",
-                                 "Square Brackets ([]) (SQLServer)", "Backtick (`) (MySql)"});
-        DatabaseForms::addItems("in:rbFloat53", {"use \"FLOAT(53)\"", "use \"FLOAT(24)\""});
-        DatabaseForms::addItems(
-            "in:rbO1",
-            {"Simple pass-through", "Apply SQL, Pass-Through all rows",
-             "Get approximate meta-data from first row, Generate&&Apply SQL, Pass-Through all rows",
-             "Read all rows to extract exact meta-data, Generate&&Apply SQL, Pass-Through all rows",
-             "Read all rows to extract exact meta-data, Generate&&Apply SQL, Pass SQL",
-             "Read all rows to extract exact meta-data, Generate SQL, Pass SQL"});
+        FORM_VERIFY(checkComboItems(
+            form(), {{"cmbQuotes",
+                      {"Nothing", "Double Quotes (\") (Teradata, Oracle, PostgreSQL)",
+                       "Square Brackets ([]) (SQLServer)", "Backtick (`) (MySql)"}}}));
     }
-    void lists() { FORM_VERIFY(DatabaseForms::verifyItem(form())); }
+
+    void radioChoicesInOrder_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("floating point")
+            << "rbFloat53" << QStringList{"use \"FLOAT(53)\"", "use \"FLOAT(24)\""};
+        QTest::newRow("operating mode")
+            << "rbO1"
+            << QStringList{
+                   "Simple pass-through",
+                   "Apply SQL, Pass-Through all rows",
+                   "Get approximate meta-data from first row, Generate&&Apply SQL, Pass-Through "
+                   "all rows",
+                   "Read all rows to extract exact meta-data, Generate&&Apply SQL, Pass-Through "
+                   "all rows",
+                   "Read all rows to extract exact meta-data, Generate&&Apply SQL, Pass SQL",
+                   "Read all rows to extract exact meta-data, Generate SQL, Pass SQL"};
+    }
+    void radioChoicesInOrder()
+    {
+        QFETCH(QString, first);
+        QFETCH(QStringList, texts);
+        QCOMPARE(DatabaseForms::radioTexts(form(), first), texts);
+    }
 
     // The editor colours a keyword as a stand-alone script editor does.
     void scriptEditorColoursKeywords()

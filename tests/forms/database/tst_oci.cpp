@@ -73,22 +73,22 @@ protected:
 private slots:
     void plainWidgets() { FORM_VERIFY(checkPlainWidgets(form())); }
 
-    void rangesAndSteps_data()
+    void ranges_data()
     {
-        DatabaseForms::addRangeStepColumns();
-        DatabaseForms::addRangeStep("sbRowbuffer", 1, 9999999, 1, 2);
+        addRangeColumns();
+        addRange("sbRowbuffer", 1, 9999999);
     }
-    void rangesAndSteps() { FORM_VERIFY(DatabaseForms::verifyRangeStep(kType)); }
+    void ranges() { FORM_VERIFY(verifyRangeOnPanel(kType)); }
 
-    void lists_data()
+    void comboItems()
     {
-        DatabaseForms::addItemColumns();
-        DatabaseForms::addItems("cmbMode", {"Static SQL command that returns some Rows",
-                                            "Static SQL command that does not return any Rows",
-                                            "Dynamic SQL command that does not return any Rows"});
-        DatabaseForms::addItems("cmbExtractDates", {"yyyyMMdd hh:mm:ss", "yyyyMMdd"});
+        FORM_VERIFY(
+            checkComboItems(form(), {{"cmbMode",
+                                      {"Static SQL command that returns some Rows",
+                                       "Static SQL command that does not return any Rows",
+                                       "Dynamic SQL command that does not return any Rows"}},
+                                     {"cmbExtractDates", {"yyyyMMdd hh:mm:ss", "yyyyMMdd"}}}));
     }
-    void lists() { FORM_VERIFY(DatabaseForms::verifyItem(form())); }
 
     void passwordIsAlwaysMasked()
     {

@@ -1,4 +1,4 @@
-// The SAP table reader form: its three pages, start values, ranges and steps, the lists whose
+// The SAP table reader form: its three pages, start values, steps, ranges, the lists whose
 // index the engine reads, the label buddies and the keyboard focus order, walked with real Tab
 // presses on the shown panel.
 #include "databaseforms.h"
@@ -75,6 +75,7 @@ QVector<Fact> formFacts()
         {"leMaxExtract", "QLineEdit", "alignment", "AlignTrailing|AlignVCenter"},
         {"label_16", "QLabel", "text",
          "The given ABAP function can extract maximum Z\ncharacters per row. Z=?"},
+        {"sbMaxChars", "QSpinBox", "value", 5},
         {"pbCopy", "QPushButton", "text", "Copy a default \"ZRFC_READ_TABLE\" into the clipboard."},
         {"groupBox_6", "QGroupBox", "title", "Throttling"},
         {"label_21", "QLabel", "text",
@@ -86,9 +87,12 @@ QVector<Fact> formFacts()
         {"sbSleepW", "QLineEdit", "minimumWidth", 10},
         {"groupBox_5", "QGroupBox", "title", "Management of SAP TIME OUT errors"},
         {"label_19", "QLabel", "text", "Number of Time-out errors before aborting:"},
+        {"sbNRetry", "QSpinBox", "value", 0},
         {"label_20", "QLabel", "text",
          "After a Time-out error, wait for S seconds before running\n"
          "again the extraction of the current block of X rows. S=?"},
+        {"sbSleep", "QSpinBox", "singleStep", 10},
+        {"sbSleep", "QSpinBox", "value", 10},
 
         // Filter
         {"label_12", "QLabel", "text", "Row Filter (where clause):"},
@@ -147,26 +151,25 @@ private slots:
     void radioSets_data() { addRadioSets({{"rbReadAll", "rbReadSome", "rbReadFromPin"}}); }
     void radioSets() { FORM_VERIFY(verifyRadioSetsOnPanel(kType)); }
 
-    void rangesAndSteps_data()
+    void ranges_data()
     {
-        DatabaseForms::addRangeStepColumns();
-        DatabaseForms::addRangeStep("sbMaxChars", 5, 8192, 5, 6);
-        DatabaseForms::addRangeStep("sbNRetry", 0, 999, 0, 1);
-        DatabaseForms::addRangeStep("sbSleep", 10, 9999, 10, 20);
+        addRangeColumns();
+        addRange("sbMaxChars", 5, 8192);
+        addRange("sbNRetry", 0, 999);
+        addRange("sbSleep", 10, 9999);
     }
-    void rangesAndSteps() { FORM_VERIFY(DatabaseForms::verifyRangeStep(kType)); }
+    void ranges() { FORM_VERIFY(verifyRangeOnPanel(kType)); }
 
-    void lists_data()
+    void comboItems()
     {
-        DatabaseForms::addItemColumns();
-        DatabaseForms::addItems("cmbColumnNames",
-                                {"from the SAP technical name", "from the Text description"});
-        DatabaseForms::addItems("cmbTrace", {"off", "brief", "verbose", "full"});
-        DatabaseForms::addItems("cmbAbap",
-                                {"/SAPDS/RFC_READ_TABLE", "BBP_RFC_READ_TABLE", "RFC_READ_TABLE",
-                                 "Z_AW_RFC_READ_TABLE", "ZRFC_READ_TABLE"});
+        FORM_VERIFY(checkComboItems(
+            form(),
+            {{"cmbColumnNames", {"from the SAP technical name", "from the Text description"}},
+             {"cmbTrace", {"off", "brief", "verbose", "full"}},
+             {"cmbAbap",
+              {"/SAPDS/RFC_READ_TABLE", "BBP_RFC_READ_TABLE", "RFC_READ_TABLE",
+               "Z_AW_RFC_READ_TABLE", "ZRFC_READ_TABLE"}}}));
     }
-    void lists() { FORM_VERIFY(DatabaseForms::verifyItem(form())); }
 
     void buddies_data()
     {

@@ -1,4 +1,4 @@
-// The Teradata writer form: its five pages, start values, ranges and steps, the masked
+// The Teradata writer form: its five pages, start values, steps, ranges, the masked
 // password, the four radio sets and the script fields that do not wrap.
 #include "databaseforms.h"
 #include "ui_interface_actionteradatawriter.h"
@@ -67,14 +67,18 @@ QVector<Fact> formFacts()
             {"groupBox_5", "QGroupBox", "title", "Number of Simultaneous Connection(s)"},
             {"groupBox_5", "QGroupBox", "flat", true},
             {"label_10", "QLabel", "text", "Try to open maximum"},
+            {"sbMaxSession", "QSpinBox", "value", 0},
             {"label_11", "QLabel", "text", "simultaneous sessions to load data."},
             {"label_14", "QLabel", "text",
              "        (Use \"0\" to indicate that you want as many sessions as AMP's) "},
             {"label_12", "QLabel", "text", "Abort Loading if less than "},
+            {"sbMinSession", "QSpinBox", "value", 1},
             {"label_13", "QLabel", "text", "sessions were actually opened."},
             {"groupBox_7", "QGroupBox", "title", "Optimize Row length (in Bytes)"},
             {"groupBox_7", "QGroupBox", "flat", true},
             {"label_20", "QLabel", "text", "By default, all String columns have the same size: "},
+            {"spMaxStringLength", "QSpinBox", "singleStep", 100},
+            {"spMaxStringLength", "QSpinBox", "value", 100},
             {"label_7", "QLabel", "text", "Bytes (1 char=1 to 4 Bytes)"},
             {"pbOptimize", "QPushButton", "text",
              "Run \"FastLoad\" to automatically get optimized column sizes"},
@@ -91,6 +95,7 @@ QVector<Fact> formFacts()
             {"leFLOptions", "QLineEdit", "text", ""},
             {"label_8", "QLabel", "text", "Inter-Process Memory Window Size"},
             {"spMemoryBufferSize", "QSpinBox", "minimumWidth", 100},
+            {"spMemoryBufferSize", "QSpinBox", "value", 1},
             {"label_6", "QLabel", "text", "MB"},
             {"label_15", "QLabel", "text",
              "Optionally, You can customize here your FastLoad Script:"},
@@ -138,11 +143,7 @@ QVector<Fact> formFacts()
         // Unlike the other two, this page scrolls sideways when it must.
         SharedFacts::scrollArea("scrollArea_3", "tab_5", false),
         {{"scrollArea_3", "QScrollArea", "horizontalScrollBarPolicy", "ScrollBarAsNeeded"}},
-        // The group's grid keeps the name this form gives it.
-        SharedFacts::without(
-            SharedFacts::rowSelection({"groupBox_4", "Rows to Insert", "Insert", 4}),
-            {"rbWriteAllRows.layoutName"}),
-        {{"rbWriteAllRows", "QRadioButton", "layoutName", "gridLayout_9"}},
+        SharedFacts::rowSelection({"groupBox_4", "Rows to Insert", "Insert", 4}),
     });
 }
 
@@ -181,15 +182,15 @@ private slots:
     void radioSetsAreIndependent_data() { addRadioSetPairs(kRadioSets); }
     void radioSetsAreIndependent() { FORM_VERIFY(verifyRadioSetsOnPanel(kType)); }
 
-    void rangesAndSteps_data()
+    void ranges_data()
     {
-        DatabaseForms::addRangeStepColumns();
-        DatabaseForms::addRangeStep("sbMaxSession", 0, 9999, 0, 1);
-        DatabaseForms::addRangeStep("sbMinSession", 1, 9999, 1, 2);
-        DatabaseForms::addRangeStep("spMaxStringLength", 100, 32768, 100, 200);
-        DatabaseForms::addRangeStep("spMemoryBufferSize", 1, 2000, 1, 2);
+        addRangeColumns();
+        addRange("sbMaxSession", 0, 9999);
+        addRange("sbMinSession", 1, 9999);
+        addRange("spMaxStringLength", 100, 32768);
+        addRange("spMemoryBufferSize", 1, 2000);
     }
-    void rangesAndSteps() { FORM_VERIFY(DatabaseForms::verifyRangeStep(kType)); }
+    void ranges() { FORM_VERIFY(verifyRangeOnPanel(kType)); }
 
     // A size between two steps is taken as typed.
     void rowLengthTakesTypedValue()

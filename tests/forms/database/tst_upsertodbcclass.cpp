@@ -58,12 +58,14 @@ QVector<Fact> formFacts()
         // Advanced Parameters
         {"labelBulk", "QLabel", "text", "BULK operations: Insert"},
         {"spBufferRowSize", "QSpinBox", "minimumWidth", 100},
+        {"spBufferRowSize", "QSpinBox", "value", 1},
         {"label_12", "QLabel", "text", "row(s) in one go."},
         {"groupBoxCommit", "QGroupBox", "title", "Transactions-Related Options"},
         {"rbAutoCommit", "QRadioButton", "text", "Use auto-commit (i.e. 1 operation =  1 commit)"},
         {"rbAutoCommit", "QRadioButton", "checked", true},
         {"rbTransaction", "QRadioButton", "text", "Group X operations inside one transaction. X=?"},
         {"rbTransaction", "QRadioButton", "checked", false},
+        {"spCommitSize", "QSpinBox", "value", 2},
         {"cbAllowStrangeChars", "QCheckBox", "text",
          "Allow \"strange\" characters in Column's Names\n"
          "(Do not change unless you know what you are doing)"},
@@ -105,12 +107,8 @@ QVector<Fact> formFacts()
         f,
         SharedFacts::scrollArea("scrollArea", "tab", true),
         SharedFacts::scrollArea("scrollArea_2", "tab_2", true),
-        // The group's grid keeps the name this form gives it.
-        SharedFacts::without(
-            SharedFacts::rowSelection({"groupBox_4", "Row Selection", "Process", 4}),
-            {"rbWriteAllRows.layoutName"}),
-        {{"rbWriteAllRows", "QRadioButton", "layoutName", "gridLayout_9"},
-         {"pbTestVar", "QPushButton", "sizePolicy",
+        SharedFacts::rowSelection({"groupBox_4", "Row Selection", "Process", 4}),
+        {{"pbTestVar", "QPushButton", "sizePolicy",
           policy(QSizePolicy::Expanding, QSizePolicy::Fixed, 2)},
          {"leEqualValue", "QLineEdit", "sizePolicy",
           policy(QSizePolicy::Expanding, QSizePolicy::Fixed, 1)}},
@@ -147,27 +145,29 @@ private slots:
     void radioSetsAreIndependent_data() { addRadioSetPairs(kRadioSets); }
     void radioSetsAreIndependent() { FORM_VERIFY(verifyRadioSetsOnPanel(kType)); }
 
-    void rangesAndSteps_data()
+    void ranges_data()
     {
-        DatabaseForms::addRangeStepColumns();
-        DatabaseForms::addRangeStep("spBufferRowSize", 1, 200000, 1, 2);
-        DatabaseForms::addRangeStep("spCommitSize", 2, 999999999, 2, 3);
+        addRangeColumns();
+        addRange("spBufferRowSize", 1, 200000);
+        addRange("spCommitSize", 2, 999999999);
     }
-    void rangesAndSteps() { FORM_VERIFY(DatabaseForms::verifyRangeStep(kType)); }
+    void ranges() { FORM_VERIFY(verifyRangeOnPanel(kType)); }
 
-    void lists_data()
+    void comboItems()
     {
-        DatabaseForms::addItemColumns();
-        DatabaseForms::addItems("cmbQuotes",
-                                {"Nothing", "Double Quotes (\") (Teradata, Oracle, PostgreSQL)",
-                                 "Square Brackets ([]) (SQLServer)", "Backtick (`) (MySql)"});
-        DatabaseForms::addItems("cmbCharEncoding",
-                                {"UTF-16 (usually the fastest)", "UTF-8", "Latin1"});
-        DatabaseForms::addItems("cmbSQLMode", {"automatic", "manual (defined here below)"});
-        DatabaseForms::addItems("in:rbInsert",
-                                {"insert", "update", "delete", "Update... else insert"});
+        FORM_VERIFY(checkComboItems(
+            form(), {{"cmbQuotes",
+                      {"Nothing", "Double Quotes (\") (Teradata, Oracle, PostgreSQL)",
+                       "Square Brackets ([]) (SQLServer)", "Backtick (`) (MySql)"}},
+                     {"cmbCharEncoding", {"UTF-16 (usually the fastest)", "UTF-8", "Latin1"}},
+                     {"cmbSQLMode", {"automatic", "manual (defined here below)"}}}));
     }
-    void lists() { FORM_VERIFY(DatabaseForms::verifyItem(form())); }
+
+    void operationsInOrder()
+    {
+        QCOMPARE(DatabaseForms::radioTexts(form(), "rbInsert"),
+                 (QStringList{"insert", "update", "delete", "Update... else insert"}));
+    }
 
     // Inside the panel each SQL field starts at the start of its text on its first focus, puts
     // the cursor back where the user left it and reports the end of the edit on leaving.
