@@ -1,7 +1,7 @@
 // The create-table form: its five pages, start values, steps, ranges, radio sets across
 // containers, the quoting list, and its script editor, which colours, numbers, folds and offers
 // its pie menu inside the panel as a stand-alone script editor does.
-#include "databaseforms.h"
+#include "formtest.h"
 #include "ui_interface_actioncreatetable.h"
 
 #include <scriptedit.h>
@@ -215,62 +215,43 @@ public:
 
 protected:
     QVector<Fact> facts(const QString&) const override { return formFacts(); }
+    FormCases cases(const QString&) const override
+    {
+        FormCases c;
+        c.ranges = {{"dsbVarCharF1", 1, 10},
+                    {"sbVarCharF2", 0, 9999},
+                    {"dsbIntegerF1", 1, 99.99},
+                    {"sbIntegerF2", 0, 99}};
+        c.radioSets = kRadioSets;
+        c.codeLists = {
+            {"cmbQuotes",
+             {"Nothing", "Double Quotes (\") (Teradata, Oracle, PostgreSQL)",
+              "Square Brackets ([]) (SQLServer)", "Backtick (`) (MySql)"}},
+            {"in:rbFloat53", {"use \"FLOAT(53)\"", "use \"FLOAT(24)\""}},
+            {"in:rbO1",
+             {"Simple pass-through", "Apply SQL, Pass-Through all rows",
+              "Get approximate meta-data from first row, Generate&&Apply SQL, Pass-Through "
+              "all rows",
+              "Read all rows to extract exact meta-data, Generate&&Apply SQL, Pass-Through "
+              "all rows",
+              "Read all rows to extract exact meta-data, Generate&&Apply SQL, Pass SQL",
+              "Read all rows to extract exact meta-data, Generate SQL, Pass SQL"}},
+        };
+        // The editor's pie menus stay hidden until a right click.
+        c.plainWidgets = true;
+        c.notPlain = QStringList{"Root menu", "Edit menu"};
+        c.inertButtons = QStringList{"pbManageODBC",  "pbManageOleDB",
+                                     "pbSelectTable", "pbColumnSelectionList",
+                                     "pbPKList",      "pbAdd",
+                                     "pbRemove",      "pbDryRun",
+                                     "pbApply1",      "pbGetFromAllRows",
+                                     "pbGenerateSQL", "pbApply2",
+                                     "cbLock1",       "cbLock2"};
+        return c;
+    }
 
 private slots:
-    void plainWidgets()
-    {
-        // The editor's pie menus stay hidden until a right click.
-        FORM_VERIFY(checkPlainWidgets(form(), {"Root menu", "Edit menu"}));
-        QVERIFY(!form()->findChild<QTableView*>("tableView")->model());
-    }
-
-    void radioSetsAreExclusive_data() { addRadioSets(kRadioSets); }
-    void radioSetsAreExclusive() { FORM_VERIFY(verifyRadioSetsOnPanel(kType)); }
-    void radioSetsAreIndependent_data() { addRadioSetPairs(kRadioSets); }
-    void radioSetsAreIndependent() { FORM_VERIFY(verifyRadioSetsOnPanel(kType)); }
-
-    void ranges_data()
-    {
-        addRangeColumns();
-        addRange("dsbVarCharF1", 1.0, 10.0);
-        addRange("sbVarCharF2", 0, 9999);
-        addRange("dsbIntegerF1", 1.0, 99.99);
-        addRange("sbIntegerF2", 0, 99);
-    }
-    void ranges() { FORM_VERIFY(verifyRangeOnPanel(kType)); }
-
-    void comboItems()
-    {
-        FORM_VERIFY(checkComboItems(
-            form(), {{"cmbQuotes",
-                      {"Nothing", "Double Quotes (\") (Teradata, Oracle, PostgreSQL)",
-                       "Square Brackets ([]) (SQLServer)", "Backtick (`) (MySql)"}}}));
-    }
-
-    void radioChoicesInOrder_data()
-    {
-        QTest::addColumn<QString>("first");
-        QTest::addColumn<QStringList>("texts");
-        QTest::newRow("floating point")
-            << "rbFloat53" << QStringList{"use \"FLOAT(53)\"", "use \"FLOAT(24)\""};
-        QTest::newRow("operating mode")
-            << "rbO1"
-            << QStringList{
-                   "Simple pass-through",
-                   "Apply SQL, Pass-Through all rows",
-                   "Get approximate meta-data from first row, Generate&&Apply SQL, Pass-Through "
-                   "all rows",
-                   "Read all rows to extract exact meta-data, Generate&&Apply SQL, Pass-Through "
-                   "all rows",
-                   "Read all rows to extract exact meta-data, Generate&&Apply SQL, Pass SQL",
-                   "Read all rows to extract exact meta-data, Generate SQL, Pass SQL"};
-    }
-    void radioChoicesInOrder()
-    {
-        QFETCH(QString, first);
-        QFETCH(QStringList, texts);
-        QCOMPARE(DatabaseForms::radioTexts(form(), first), texts);
-    }
+    void tableHasNoModel() { QVERIFY(!form()->findChild<QTableView*>("tableView")->model()); }
 
     // The editor colours a keyword as a stand-alone script editor does.
     void scriptEditorColoursKeywords()
@@ -346,14 +327,6 @@ private slots:
         QCOMPARE(root->geometry().center(), shown.editor->viewport()->mapToGlobal(at));
         QTest::keyClick(root, Qt::Key_Escape);
         QVERIFY(!root->isVisible());
-    }
-
-    void clicksChangeNothing()
-    {
-        FORM_VERIFY(checkClicksChangeNothing(
-            kType, {"pbManageODBC", "pbManageOleDB", "pbSelectTable", "pbColumnSelectionList",
-                    "pbPKList", "pbAdd", "pbRemove", "pbDryRun", "pbApply1", "pbGetFromAllRows",
-                    "pbGenerateSQL", "pbApply2", "cbLock1", "cbLock2"}));
     }
 };
 

@@ -1,6 +1,6 @@
 // The Oracle OCI form: its two pages, start values, the row buffer range, the masked password
 // and the operating modes and date formats in the order the engine counts them.
-#include "databaseforms.h"
+#include "formtest.h"
 #include "ui_interface_actionoci.h"
 
 #include <QtTest>
@@ -69,35 +69,24 @@ public:
 
 protected:
     QVector<Fact> facts(const QString&) const override { return formFacts(); }
+    FormCases cases(const QString&) const override
+    {
+        FormCases c;
+        c.ranges = {{"sbRowbuffer", 1, 9999999}};
+        c.codeLists = {{"cmbMode",
+                        {"Static SQL command that returns some Rows",
+                         "Static SQL command that does not return any Rows",
+                         "Dynamic SQL command that does not return any Rows"}},
+                       {"cmbExtractDates", {"yyyyMMdd hh:mm:ss", "yyyyMMdd"}}};
+        c.passwords = QStringList{"lePassword"};
+        c.plainWidgets = true;
+        // The button opens nothing.
+        c.inertButtons = QStringList{"pbSQL"};
+        return c;
+    }
 
 private slots:
-    void plainWidgets() { FORM_VERIFY(checkPlainWidgets(form())); }
-
-    void ranges_data()
-    {
-        addRangeColumns();
-        addRange("sbRowbuffer", 1, 9999999);
-    }
-    void ranges() { FORM_VERIFY(verifyRangeOnPanel(kType)); }
-
-    void comboItems()
-    {
-        FORM_VERIFY(
-            checkComboItems(form(), {{"cmbMode",
-                                      {"Static SQL command that returns some Rows",
-                                       "Static SQL command that does not return any Rows",
-                                       "Dynamic SQL command that does not return any Rows"}},
-                                     {"cmbExtractDates", {"yyyyMMdd hh:mm:ss", "yyyyMMdd"}}}));
-    }
-
-    void passwordIsAlwaysMasked()
-    {
-        Built built = build(kType);
-        QVERIFY(built.form);
-        FORM_VERIFY(checkMaskedWhileTyping(built.form, "lePassword"));
-    }
-
-    // The operating mode shows, hides, enables and disables nothing; the button opens nothing.
+    // The operating mode shows, hides, enables and disables nothing.
     void choicesChangeNothingElse()
     {
         Built built = build(kType);
@@ -109,7 +98,6 @@ private slots:
             mode->setCurrentIndex(i);
             QCOMPARE(describe(built.form, {true, true, false, {}, {"cmbMode"}}), before);
         }
-        FORM_VERIFY(checkClicksChangeNothing(kType, {"pbSQL"}));
     }
 };
 

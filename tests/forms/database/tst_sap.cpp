@@ -1,7 +1,7 @@
 // The SAP table reader form: its three pages, start values, steps, ranges, the lists whose
 // index the engine reads, the label buddies and the keyboard focus order, walked with real Tab
 // presses on the shown panel.
-#include "databaseforms.h"
+#include "formtest.h"
 #include "ui_interface_actionsap.h"
 
 #include <QClipboard>
@@ -144,33 +144,23 @@ public:
 
 protected:
     QVector<Fact> facts(const QString&) const override { return formFacts(); }
+    FormCases cases(const QString&) const override
+    {
+        FormCases c;
+        c.ranges = {{"sbMaxChars", 5, 8192}, {"sbNRetry", 0, 999}, {"sbSleep", 10, 9999}};
+        c.radioSets = {{"rbReadAll", "rbReadSome", "rbReadFromPin"}};
+        c.codeLists = {
+            {"cmbColumnNames", {"from the SAP technical name", "from the Text description"}},
+            {"cmbTrace", {"off", "brief", "verbose", "full"}},
+            {"cmbAbap",
+             {"/SAPDS/RFC_READ_TABLE", "BBP_RFC_READ_TABLE", "RFC_READ_TABLE",
+              "Z_AW_RFC_READ_TABLE", "ZRFC_READ_TABLE"}}};
+        c.passwords = QStringList{"lePassword"};
+        c.plainWidgets = true;
+        return c;
+    }
 
 private slots:
-    void plainWidgets() { FORM_VERIFY(checkPlainWidgets(form())); }
-
-    void radioSets_data() { addRadioSets({{"rbReadAll", "rbReadSome", "rbReadFromPin"}}); }
-    void radioSets() { FORM_VERIFY(verifyRadioSetsOnPanel(kType)); }
-
-    void ranges_data()
-    {
-        addRangeColumns();
-        addRange("sbMaxChars", 5, 8192);
-        addRange("sbNRetry", 0, 999);
-        addRange("sbSleep", 10, 9999);
-    }
-    void ranges() { FORM_VERIFY(verifyRangeOnPanel(kType)); }
-
-    void comboItems()
-    {
-        FORM_VERIFY(checkComboItems(
-            form(),
-            {{"cmbColumnNames", {"from the SAP technical name", "from the Text description"}},
-             {"cmbTrace", {"off", "brief", "verbose", "full"}},
-             {"cmbAbap",
-              {"/SAPDS/RFC_READ_TABLE", "BBP_RFC_READ_TABLE", "RFC_READ_TABLE",
-               "Z_AW_RFC_READ_TABLE", "ZRFC_READ_TABLE"}}}));
-    }
-
     void buddies_data()
     {
         QTest::addColumn<QString>("label");
@@ -309,13 +299,6 @@ private slots:
         direct.ui.retranslateUi(&direct.widget);
         QCOMPARE(direct.ui.cmbAbap->currentText(), QStringLiteral("Z_MY_READ_TABLE"));
         QCOMPARE(direct.ui.cmbAbap->count(), 5);
-    }
-
-    void passwordIsAlwaysMasked()
-    {
-        Built built = build(kType);
-        QVERIFY(built.form);
-        FORM_VERIFY(checkMaskedWhileTyping(built.form, "lePassword"));
     }
 
     // Neither button does anything; the copy button leaves the clipboard alone.

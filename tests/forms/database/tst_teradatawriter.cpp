@@ -1,6 +1,6 @@
 // The Teradata writer form: its five pages, start values, steps, ranges, the masked
 // password, the four radio sets and the script fields that do not wrap.
-#include "databaseforms.h"
+#include "formtest.h"
 #include "ui_interface_actionteradatawriter.h"
 
 #include <QTableView>
@@ -168,29 +168,25 @@ public:
 
 protected:
     QVector<Fact> facts(const QString&) const override { return formFacts(); }
+    FormCases cases(const QString&) const override
+    {
+        FormCases c;
+        c.ranges = {{"sbMaxSession", 0, 9999},
+                    {"sbMinSession", 1, 9999},
+                    {"spMaxStringLength", 100, 32768},
+                    {"spMemoryBufferSize", 1, 2000}};
+        c.radioSets = kRadioSets;
+        c.passwords = QStringList{"lePassword"};
+        c.plainWidgets = true;
+        c.noInputLimits = true;
+        c.inertButtons =
+            QStringList{"pbColumns", "pbTestVar", "pbManageODBC", "pbRetrieveCreate", "pbOptimize",
+                        "pbAdd",     "pbRemove",  "pbBrowse",     "pbReset"};
+        return c;
+    }
 
 private slots:
-    void plainWidgets()
-    {
-        FORM_VERIFY(checkPlainWidgets(form()));
-        FORM_VERIFY(checkNoInputLimits(form()));
-        QVERIFY(!form()->findChild<QTableView*>("tableView")->model());
-    }
-
-    void radioSetsAreExclusive_data() { addRadioSets(kRadioSets); }
-    void radioSetsAreExclusive() { FORM_VERIFY(verifyRadioSetsOnPanel(kType)); }
-    void radioSetsAreIndependent_data() { addRadioSetPairs(kRadioSets); }
-    void radioSetsAreIndependent() { FORM_VERIFY(verifyRadioSetsOnPanel(kType)); }
-
-    void ranges_data()
-    {
-        addRangeColumns();
-        addRange("sbMaxSession", 0, 9999);
-        addRange("sbMinSession", 1, 9999);
-        addRange("spMaxStringLength", 100, 32768);
-        addRange("spMemoryBufferSize", 1, 2000);
-    }
-    void ranges() { FORM_VERIFY(verifyRangeOnPanel(kType)); }
+    void tableHasNoModel() { QVERIFY(!form()->findChild<QTableView*>("tableView")->model()); }
 
     // A size between two steps is taken as typed.
     void rowLengthTakesTypedValue()
@@ -200,21 +196,6 @@ private slots:
         auto* box = built.form->findChild<QSpinBox*>("spMaxStringLength");
         QVERIFY(box);
         QCOMPARE(typeIntoSpinBox(box, QStringLiteral("1234")), 1234);
-    }
-
-    // Masked always, also while the user types: the library's rule for every password field.
-    void passwordIsAlwaysMasked()
-    {
-        Built built = build(kType);
-        QVERIFY(built.form);
-        FORM_VERIFY(checkMaskedWhileTyping(built.form, "lePassword"));
-    }
-
-    void clicksChangeNothing()
-    {
-        FORM_VERIFY(checkClicksChangeNothing(kType, {"pbColumns", "pbTestVar", "pbManageODBC",
-                                                     "pbRetrieveCreate", "pbOptimize", "pbAdd",
-                                                     "pbRemove", "pbBrowse", "pbReset"}));
     }
 };
 

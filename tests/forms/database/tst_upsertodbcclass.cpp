@@ -1,7 +1,7 @@
 // The ODBC upsert form: its four pages, start values, ranges, radio sets, the lists whose
 // index the engine reads, and its three SQL fields, which are the library's editing-finished
 // fields and keep their cursor over a focus change inside the panel.
-#include "databaseforms.h"
+#include "formtest.h"
 #include "ui_interface_actionupsertodbcclass.h"
 
 #include <QPlainTextEdit>
@@ -136,39 +136,26 @@ public:
 
 protected:
     QVector<Fact> facts(const QString&) const override { return formFacts(); }
+    FormCases cases(const QString&) const override
+    {
+        FormCases c;
+        c.ranges = {{"spBufferRowSize", 1, 200000}, {"spCommitSize", 2, 999999999}};
+        c.radioSets = kRadioSets;
+        c.codeLists = {
+            {"cmbQuotes",
+             {"Nothing", "Double Quotes (\") (Teradata, Oracle, PostgreSQL)",
+              "Square Brackets ([]) (SQLServer)", "Backtick (`) (MySql)"}},
+            {"cmbCharEncoding", {"UTF-16 (usually the fastest)", "UTF-8", "Latin1"}},
+            {"cmbSQLMode", {"automatic", "manual (defined here below)"}},
+            {"in:rbInsert", {"insert", "update", "delete", "Update... else insert"}},
+        };
+        c.plainWidgets = true;
+        c.inertButtons = QStringList{"pbManageODBC",      "pbSelectTable", "pbPrimaryKeys",
+                                     "pbColumnsToUpdate", "pbTestVar",     "pbSQLDefault"};
+        return c;
+    }
 
 private slots:
-    void plainWidgets() { FORM_VERIFY(checkPlainWidgets(form())); }
-
-    void radioSetsAreExclusive_data() { addRadioSets(kRadioSets); }
-    void radioSetsAreExclusive() { FORM_VERIFY(verifyRadioSetsOnPanel(kType)); }
-    void radioSetsAreIndependent_data() { addRadioSetPairs(kRadioSets); }
-    void radioSetsAreIndependent() { FORM_VERIFY(verifyRadioSetsOnPanel(kType)); }
-
-    void ranges_data()
-    {
-        addRangeColumns();
-        addRange("spBufferRowSize", 1, 200000);
-        addRange("spCommitSize", 2, 999999999);
-    }
-    void ranges() { FORM_VERIFY(verifyRangeOnPanel(kType)); }
-
-    void comboItems()
-    {
-        FORM_VERIFY(checkComboItems(
-            form(), {{"cmbQuotes",
-                      {"Nothing", "Double Quotes (\") (Teradata, Oracle, PostgreSQL)",
-                       "Square Brackets ([]) (SQLServer)", "Backtick (`) (MySql)"}},
-                     {"cmbCharEncoding", {"UTF-16 (usually the fastest)", "UTF-8", "Latin1"}},
-                     {"cmbSQLMode", {"automatic", "manual (defined here below)"}}}));
-    }
-
-    void operationsInOrder()
-    {
-        QCOMPARE(DatabaseForms::radioTexts(form(), "rbInsert"),
-                 (QStringList{"insert", "update", "delete", "Update... else insert"}));
-    }
-
     // Inside the panel each SQL field starts at the start of its text on its first focus, puts
     // the cursor back where the user left it and reports the end of the edit on leaving.
     void sqlFieldKeepsCursor_data()
@@ -234,13 +221,6 @@ private slots:
         const QStringList before = describe(built.form, {true, true, false, {}, {"cmbSQLMode"}});
         mode->setCurrentIndex(1);
         QCOMPARE(describe(built.form, {true, true, false, {}, {"cmbSQLMode"}}), before);
-    }
-
-    void clicksChangeNothing()
-    {
-        FORM_VERIFY(
-            checkClicksChangeNothing(kType, {"pbManageODBC", "pbSelectTable", "pbPrimaryKeys",
-                                             "pbColumnsToUpdate", "pbTestVar", "pbSQLDefault"}));
     }
 };
 
