@@ -8,13 +8,17 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMetaEnum>
+#include <QPixmap>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -409,6 +413,111 @@ int typeIntoSpinBox(QSpinBox* box, const QString& text)
     QTest::keyClicks(box, text);
     QTest::keyClick(box, Qt::Key_Return);
     return box->value();
+}
+
+double typeIntoSpinBox(QDoubleSpinBox* box, const QString& text)
+{
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Return);
+    return box->value();
+}
+
+double afterArrows(QAbstractSpinBox* box, double from, int presses)
+{
+    auto* spin = qobject_cast<QSpinBox*>(box);
+    auto* dspin = qobject_cast<QDoubleSpinBox*>(box);
+    if (spin)
+        spin->setValue(int(from));
+    else if (dspin)
+        dspin->setValue(from);
+    for (int i = 0; i < qAbs(presses); ++i)
+        QTest::keyClick(box, presses > 0 ? Qt::Key_Up : Qt::Key_Down);
+    return spin ? spin->value() : dspin ? dspin->value() : qQNaN();
+}
+
+BracketTranslator::BracketTranslator(const QString& context) : m_context(context)
+{
+    QCoreApplication::installTranslator(this);
+}
+
+BracketTranslator::~BracketTranslator()
+{
+    QCoreApplication::removeTranslator(this);
+}
+
+QString BracketTranslator::translate(const char* context, const char* sourceText, const char*,
+                                     int) const
+{
+    if (QString::fromUtf8(context) != m_context || !sourceText || !*sourceText)
+        return QString();
+    return QLatin1Char('[') + QString::fromUtf8(sourceText) + QLatin1Char(']');
+}
+
+QString checkEveryTextTranslated(const QString& type, const QString& formName)
+{
+    const BracketTranslator translator(formName);
+    const Built built = build(type);
+    if (!built.form)
+        return type + QLatin1String(": no panel");
+    QStringList faults;
+    auto expect = [&faults](const QWidget* w, const QString& what, const QString& text) {
+        if (!text.isEmpty() && !(text.startsWith(QLatin1Char('[')) && text.endsWith(']')))
+            faults << QStringLiteral("%1.%2 \"%3\"").arg(w->objectName(), what, text);
+    };
+    expect(built.form, QStringLiteral("windowTitle"), built.form->windowTitle());
+    for (const QWidget* w : built.form->findChildren<QWidget*>()) {
+        if (w->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        if (auto* label = qobject_cast<const QLabel*>(w))
+            expect(w, QStringLiteral("text"), label->text());
+        else if (auto* button = qobject_cast<const QAbstractButton*>(w))
+            expect(w, QStringLiteral("text"), button->text());
+        else if (auto* group = qobject_cast<const QGroupBox*>(w))
+            expect(w, QStringLiteral("title"), group->title());
+        else if (auto* tabs = qobject_cast<const QTabWidget*>(w))
+            for (int i = 0; i < tabs->count(); ++i)
+                expect(w, QStringLiteral("tab %1").arg(i), tabs->tabText(i));
+        else if (auto* combo = qobject_cast<const QComboBox*>(w))
+            for (int i = 0; i < combo->count(); ++i)
+                expect(w, QStringLiteral("item %1").arg(i), combo->itemText(i));
+        if (w->styleSheet().startsWith(QLatin1Char('[')))
+            faults << w->objectName() + QLatin1String(".styleSheet was translated");
+    }
+    return faults.join(QLatin1String("; "));
+}
+
+QString checkIcon(const QWidget* form, const QString& name, const QString& path)
+{
+    const auto* button = form->findChild<QAbstractButton*>(name);
+    if (!button)
+        return name + QLatin1String(": no such button");
+    const QIcon expected(path);
+    if (expected.availableSizes().isEmpty())
+        return path + QLatin1String(": not among the host's resources");
+    if (button->icon().isNull())
+        return name + QLatin1String(": no icon");
+    const QSize size = expected.availableSizes().constFirst();
+    if (button->icon().pixmap(size).toImage() != expected.pixmap(size).toImage())
+        return name + QLatin1String(": another image than ") + path;
+    return QString();
+}
+
+QString checkPixmap(const QWidget* form, const QString& name, const QString& path)
+{
+    const auto* label = form->findChild<QLabel*>(name);
+    if (!label)
+        return name + QLatin1String(": no such label");
+    const QPixmap expected(path);
+    if (expected.isNull())
+        return path + QLatin1String(": not among the host's resources");
+    const QPixmap shown = label->pixmap(Qt::ReturnByValue);
+    if (shown.isNull())
+        return name + QLatin1String(": no pixmap");
+    if (shown.toImage() != expected.toImage())
+        return name + QLatin1String(": another image than ") + path;
+    return QString();
 }
 
 QVector<Link> links(const QLabel* label)

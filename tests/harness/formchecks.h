@@ -9,12 +9,15 @@
 #include <QPair>
 #include <QSizePolicy>
 #include <QStringList>
+#include <QTranslator>
 #include <QVector>
 #include <QWidget>
 #include <QtTest>
 #include <functional>
 #include <memory>
 
+class QAbstractSpinBox;
+class QDoubleSpinBox;
 class QLabel;
 class QLayout;
 class QSpinBox;
@@ -98,6 +101,32 @@ QString checkComboItems(QWidget* form, const QVector<QPair<QString, QStringList>
 // Selects the spin box's text with the keyboard, types text and presses Return; returns the value
 // shown afterwards.
 int typeIntoSpinBox(QSpinBox* box, const QString& text);
+double typeIntoSpinBox(QDoubleSpinBox* box, const QString& text);
+// The value a spin box or double spin box shows after starting at from and taking presses arrow
+// keys (up when positive, down when negative).
+double afterArrows(QAbstractSpinBox* box, double from, int presses);
+
+// While it lives, translates every text looked up in one context into "[text]".
+class BracketTranslator : public QTranslator {
+public:
+    explicit BracketTranslator(const QString& context);
+    ~BracketTranslator() override;
+    QString translate(const char* context, const char* sourceText, const char* disambiguation,
+                      int n) const override;
+    bool isEmpty() const override { return false; }
+
+private:
+    QString m_context;
+};
+// Builds the panel of type while only context formName is translated. Empty when the window
+// title and every non-empty text, group title, tab title and combo item show their
+// translation, and no style sheet was taken for a text.
+QString checkEveryTextTranslated(const QString& type, const QString& formName);
+
+// Empty when the button name shows the icon that the host's resources hold at path.
+QString checkIcon(const QWidget* form, const QString& name, const QString& path);
+// Empty when the label name shows the pixmap that the host's resources hold at path.
+QString checkPixmap(const QWidget* form, const QString& name, const QString& path);
 
 // The link anchors of a label's rich text, in reading order.
 struct Link {

@@ -2,6 +2,7 @@
 
 #include "formchecks.h"
 
+#include <QMap>
 #include <QSize>
 #include <QSizePolicy>
 #include <QWidget>
@@ -81,6 +82,24 @@ QString linkCaption(int number, const QString& text)
     return QStringLiteral("<a href=\"#%1\"><font color=\"#000\" >%2</font></a>")
         .arg(number)
         .arg(text);
+}
+
+QVector<Fact> spinBox(const char* name, int minimum, int maximum, int value, int step)
+{
+    return {{name, "QSpinBox", "minimum", minimum},
+            {name, "QSpinBox", "maximum", maximum},
+            {name, "QSpinBox", "singleStep", step},
+            {name, "QSpinBox", "value", value}};
+}
+
+QVector<Fact> columnSelectors(const QStringList& names, const QString& text)
+{
+    QVector<Fact> facts;
+    for (const QString& name : names) {
+        facts.append({name, "QPushButton", "text", text});
+        facts.append({name, "QPushButton", "styleSheet", columnSelectorStyle()});
+    }
+    return facts;
 }
 
 QVector<Fact> fileNameGroup(const QString& group, const QString& parent, bool columnButton)
@@ -541,6 +560,74 @@ QVector<Fact> errorManagement(const ErrorManagement& g)
 // ---- Shapes of the XML and JSON writers
 
 using FormHarness::Shape;
+
+QVector<QStringList> arcSelectionRows(const ArcSelection& v)
+{
+    QVector<QStringList> r{QStringList{"label_5", "pbA"}};
+    if (v.detection)
+        r.append(QStringList{"label_12", "pbAInNet"});
+    r.append(QStringList{"label_6", "pbB"});
+    if (v.detection)
+        r.append(QStringList{"label_13", "pbBInNet"});
+    r.append(QStringList{"label_7", "pbWeight"});
+    if (!v.maxLabel.isEmpty())
+        r.append(QStringList{v.maxLabel, "sbMaxNodeIdx"});
+    if (v.detection)
+        r.append(QStringList{"cbSelfLoop"});
+    return r;
+}
+
+QVector<Fact> arcSelection(const ArcSelection& v)
+{
+    const QString labelA = QStringLiteral("Column with %1 A:").arg(v.idCase);
+    const QString labelB = QStringLiteral("Column with %1 B:").arg(v.idCase);
+    const QMap<QString, QString> labels{
+        {"label_5", labelA},
+        {"label_12", "Detect A community? Y/N"},
+        {"label_6", labelB},
+        {"label_13", "Detect B community? Y/N"},
+        {"label_7", "Weight of connection A<->B:"},
+        {v.maxLabel, "Maximum value for a node ID:"},
+    };
+    QVector<Fact> f{
+        {"groupBox", "QGroupBox", "title", v.title},
+        {"groupBox", "QGroupBox", "parent", v.parent},
+    };
+    QStringList order;
+    const QVector<QStringList> all = arcSelectionRows(v);
+    for (int row = 0; row < all.size(); ++row) {
+        const QStringList& names = all[row];
+        order += names;
+        const QString first = QStringLiteral("%1,0,1,1").arg(row);
+        if (names.size() == 1) {
+            f.append({"cbSelfLoop", "QCheckBox", "text", "Allow self-loop arcs"});
+            f.append({"cbSelfLoop", "QCheckBox", "checked", false});
+            f.append({"cbSelfLoop", "QCheckBox", "enabled", true});
+            f.append({"cbSelfLoop", "QCheckBox", "cell", first});
+            continue;
+        }
+        const QString second = QStringLiteral("%1,1,1,1").arg(row);
+        f.append({names[0], "QLabel", "text", labels.value(names[0])});
+        f.append({names[0], "QLabel", "cell", first});
+        if (names[1] == QLatin1String("sbMaxNodeIdx")) {
+            f.append({"sbMaxNodeIdx", "QSpinBox", "minimum", 100000000});
+            f.append({"sbMaxNodeIdx", "QSpinBox", "maximum", 999999999});
+            f.append({"sbMaxNodeIdx", "QSpinBox", "singleStep", 1});
+            f.append({"sbMaxNodeIdx", "QSpinBox", "value", 100000000});
+            f.append({"sbMaxNodeIdx", "QSpinBox", "cell", second});
+            continue;
+        }
+        f.append({names[1], "QPushButton", "text", QString()});
+        f.append({names[1], "QPushButton", "styleSheet", columnSelectorStyle()});
+        f.append({names[1], "QPushButton", "sizePolicy",
+                  FormHarness::policy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed)});
+        f.append({names[1], "QPushButton", "flat", false});
+        f.append({names[1], "QPushButton", "cell", second});
+    }
+    f.append({"label_5", "QLabel", "layoutName", "gridLayout"});
+    f.append({"label_5", "QLabel", "layoutOrder", order});
+    return f;
+}
 
 QVector<Shape> fileNameAndModeShapes(const QString& group, int topMargin)
 {

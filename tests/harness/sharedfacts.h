@@ -34,6 +34,13 @@ QString columnSelectorStyle();
 // One caption of a link label as the writer forms write it.
 QString linkCaption(int number, const QString& text);
 
+// The largest count most spin boxes of the analytics forms take.
+constexpr int kMaxCount = 999999999;
+// Range, single step and start value of a spin box.
+QVector<Fact> spinBox(const char* name, int minimum, int maximum, int value, int step = 1);
+// Empty white column selector buttons (or with the given text).
+QVector<Fact> columnSelectors(const QStringList& names, const QString& text = QString());
+
 // ---- File forms
 
 // The readers' file name group: group "FileName" on parent; in `layFileName` the list
@@ -148,6 +155,23 @@ struct ErrorManagement {
     bool continueBelow;
 };
 QVector<Fact> errorManagement(const ErrorManagement& g);
+
+// ---- Graph-mining forms
+
+// The arc selection group "groupBox" of the graph-mining forms: the column selectors of the arcs
+// from A to B, and in most forms the node ID limit. Each form holds its own variant.
+struct ArcSelection {
+    QString title;
+    QString idCase;   // "ID" or "id" in the labels of the A and B rows
+    bool detection;   // the Y/N detection rows of A and B, and the self-loop box
+    QString maxLabel; // the label of the node ID limit; empty: the form has no limit
+    QString parent;   // the widget that holds the group
+};
+// The rows of the group in grid order: label and input of each row, "cbSelfLoop" alone.
+QVector<QStringList> arcSelectionRows(const ArcSelection& v);
+// What a user sees of the group: title, labels, selectors (empty, white, widening, not flat),
+// the node ID limit and the self-loop box, each in its cell.
+QVector<Fact> arcSelection(const ArcSelection& v);
 
 // ---- Shapes (grid cells, policies, layouts) of the XML and JSON writers' shared pieces
 

@@ -2,9 +2,9 @@
 // which holds every row of it, and the four other graph-mining forms: each differs only in
 // its title, the case of ID, the rows it leaves out, the name of the node ID label, and its
 // grid's margins and vertical spacing.
-#include "arcgroup.h"
 #include "formchecks.h"
 #include "formharness.h"
+#include "sharedfacts.h"
 
 #include <actionitem.h>
 #include <updateclasswidget.h>
@@ -26,7 +26,7 @@ const QString kReferenceMaxLabel = QStringLiteral("label_16");
 
 // What one form's variant changes.
 struct Expected {
-    ArcGroup::Variant variant;
+    SharedFacts::ArcSelection variant;
     int topMargin;
     int bottomMargin;
     int verticalSpacing;
@@ -59,9 +59,9 @@ QString layoutLine(int top, int bottom, int verticalSpacing)
 // variant's title and grid.
 QStringList expectedDescription(const QStringList& reference, const Expected& e)
 {
-    const ArcGroup::Variant& v = e.variant;
+    const SharedFacts::ArcSelection& v = e.variant;
     QStringList kept;
-    for (const QStringList& row : ArcGroup::rows(v))
+    for (const QStringList& row : SharedFacts::arcSelectionRows(v))
         kept += row;
     static const QRegularExpression item(
         QStringLiteral("^(\\s*)\\[(\\d+),(\\d+),(\\d+),(\\d+)\\] (\\S+)(.*)$"));

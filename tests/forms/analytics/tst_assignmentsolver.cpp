@@ -1,6 +1,5 @@
 // The assignment solver form: its two pages, the rows that stay disabled, the choice of the
 // probability columns across two containers, its ranges and its texts.
-#include "analyticsformchecks.h"
 #include "formtest.h"
 #include "ui_interface_actionassignmentsolver.h"
 
@@ -14,7 +13,7 @@
 #include <QtTest>
 
 using namespace FormHarness;
-using namespace AnalyticsChecks;
+using namespace SharedFacts;
 
 namespace {
 
@@ -104,9 +103,9 @@ QVector<Fact> formFacts()
         },
         SharedFacts::scrollArea("scrollArea", "tab", false),
         SharedFacts::scrollArea("scrollArea_2", "tab_2", false),
-        selectors({"pbPK", "pbProba", "pbProductName", "pbProductMargin", "pbMinQuantity",
-                   "pbMaxQuantity", "pbProductCategory", "pbCategoryName",
-                   "pbMaxProductInCategory"}),
+        columnSelectors({"pbPK", "pbProba", "pbProductName", "pbProductMargin", "pbMinQuantity",
+                         "pbMaxQuantity", "pbProductCategory", "pbCategoryName",
+                         "pbMaxProductInCategory"}),
         spinBox("sbNIter", 3, 99, 3),
         spinBox("sbNIterDiversification", 1, 99, 5),
         spinBox("sbStoppinCriteriaNIterWithoutImprovements", 10, kMaxCount, 15),
@@ -231,7 +230,7 @@ private slots:
         QCOMPARE(afterArrows(box, 50.0, 2), 52.0);
         QCOMPARE(afterArrows(box, 10.5, -1), 10.0);
         QCOMPARE(afterArrows(box, 99.5, 1), 99.99);
-        QCOMPARE(typeIntoDoubleSpinBox(box, "12.345"), 12.34);
+        QCOMPARE(typeIntoSpinBox(box, "12.345"), 12.34);
         QCOMPARE(box->text(), QString("12.34"));
     }
 

@@ -1,6 +1,5 @@
 // The community detection form: its three pages, start values, ranges, the two boxes that
 // stay off, and its variant of the arc selection group.
-#include "arcgroup.h"
 #include "formtest.h"
 #include "ui_interface_actioncommunitydetection.h"
 
@@ -128,8 +127,8 @@ QVector<Fact> formFacts()
         SharedFacts::scrollArea("scrollArea", "tab", true),
         SharedFacts::scrollArea("scrollArea_2", "tab_3", true),
         SharedFacts::scrollArea("scrollArea_3", "tab_2", true),
-        ArcGroup::facts({"Connections (Arcs) from A to B", "ID", true, "label_16",
-                         "scrollAreaWidgetContents_2"}),
+        SharedFacts::arcSelection({"Connections (Arcs) from A to B", "ID", true, "label_16",
+                                   "scrollAreaWidgetContents_2"}),
     });
 }
 

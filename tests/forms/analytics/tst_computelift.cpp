@@ -1,6 +1,5 @@
 // The lift form: output file, title, the target, prediction and weight columns, the two
 // AUCTop weights and its texts.
-#include "analyticsformchecks.h"
 #include "formtest.h"
 #include "ui_interface_actioncomputelift.h"
 
@@ -11,7 +10,7 @@
 #include <QtTest>
 
 using namespace FormHarness;
-using namespace AnalyticsChecks;
+using namespace SharedFacts;
 
 namespace {
 
@@ -50,7 +49,7 @@ QVector<Fact> formFacts()
             {"cbCreateDir", "QCheckBox", "checked", false},
         },
         SharedFacts::scrollArea("scrollArea", kForm, false),
-        selectors({"pbTarget", "pbPredictions", "pbWeight"}),
+        columnSelectors({"pbTarget", "pbPredictions", "pbWeight"}),
     });
 }
 

@@ -1,6 +1,5 @@
 // The confusion-matrix form: the real, predicted and weight columns, the analysis file and
 // its texts.
-#include "analyticsformchecks.h"
 #include "formtest.h"
 #include "ui_interface_actionconfusionmatrix.h"
 
@@ -11,7 +10,7 @@
 #include <QtTest>
 
 using namespace FormHarness;
-using namespace AnalyticsChecks;
+using namespace SharedFacts;
 
 namespace {
 
@@ -36,8 +35,8 @@ QVector<Fact> formFacts()
             {"pbOpenLog", "QPushButton", "styleSheet", ""},
             {"pbOpenLog", "QPushButton", "parent", kForm},
         },
-        selectors({"pbRealClass", "pbPredictedClass"}, "..."),
-        selectors({"pbWeight"}),
+        columnSelectors({"pbRealClass", "pbPredictedClass"}, "..."),
+        columnSelectors({"pbWeight"}),
     });
 }
 

@@ -1,6 +1,5 @@
 // The dataset reduction form: algorithm and distance lists, the tuning page with its two
 // groups, its ranges and steps, and its texts.
-#include "analyticsformchecks.h"
 #include "formtest.h"
 #include "ui_interface_actiondatasetreduction.h"
 
@@ -12,7 +11,7 @@
 #include <QtTest>
 
 using namespace FormHarness;
-using namespace AnalyticsChecks;
+using namespace SharedFacts;
 
 namespace {
 
@@ -74,7 +73,7 @@ QVector<Fact> formFacts()
             {"leMaxDistance", "QLineEdit", "parent", "gbSMorKM"},
         },
         SharedFacts::scrollArea("scrollArea", "tab_2", false),
-        selectors({"pbPK", "pbVars"}),
+        columnSelectors({"pbPK", "pbVars"}),
         spinBox("sbNRetry", 1, 99, 1),
         spinBox("sbSeed", -1, kMaxCount, 0),
         spinBox("sbSmartRetry", 1, kMaxCount, 1),

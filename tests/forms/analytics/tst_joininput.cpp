@@ -1,7 +1,6 @@
 // The join input form: master key and prefix of table A, the slave tables group, the reading
 // options and the file corruption row; its illustration is the host's image.
 #include "formtest.h"
-#include "hostimages.h"
 #include "ui_interface_actionjoininput.h"
 
 #include <actionitem.h>
@@ -104,9 +103,9 @@ private slots:
     // The illustration is the host's image, and the translation step's empty text keeps it.
     void illustrationIsHostImage()
     {
-        FORM_VERIFY(HostImages::checkPixmap(form(), "illustration", kIllustration));
+        FORM_VERIFY(checkPixmap(form(), "illustration", kIllustration));
         Direct<Ui::Interface_ActionJoinInput> direct(2);
-        FORM_VERIFY(HostImages::checkPixmap(&direct.widget, "illustration", kIllustration));
+        FORM_VERIFY(checkPixmap(&direct.widget, "illustration", kIllustration));
     }
 
     // The column buttons open nothing; the key radio leaves its field and button alone.

@@ -1,6 +1,5 @@
 // The nearest-neighbours form: k, the five distances, the optional columns, the tuning page
 // with its ranges, steps and decimals, and its texts.
-#include "analyticsformchecks.h"
 #include "formtest.h"
 #include "ui_interface_actionknn.h"
 
@@ -10,7 +9,7 @@
 #include <QtTest>
 
 using namespace FormHarness;
-using namespace AnalyticsChecks;
+using namespace SharedFacts;
 
 namespace {
 
@@ -68,7 +67,7 @@ QVector<Fact> formFacts()
         },
         SharedFacts::scrollArea("scrollArea", "tab", true),
         SharedFacts::scrollArea("scrollArea_2", "tab_2", true),
-        selectors({"pbPK", "pbVars", "pbBoolFrom", "pbBoolTo"}),
+        columnSelectors({"pbPK", "pbVars", "pbBoolFrom", "pbBoolTo"}),
         spinBox("sbK", 2, kMaxCount, 2),
         spinBox("sbNCpu", -1, 99, -1),
         spinBox("sbBlockSize", 10000, kMaxCount, 10000, 100000),
@@ -149,7 +148,7 @@ private slots:
         QVERIFY(built.form);
         auto* box = built.form->findChild<QDoubleSpinBox*>("dsbOptimisticStop");
         QVERIFY(box);
-        QCOMPARE(typeIntoDoubleSpinBox(box, "0.6789"), 0.678);
+        QCOMPARE(typeIntoSpinBox(box, "0.6789"), 0.678);
         QCOMPARE(box->text(), QString("0.678"));
     }
 

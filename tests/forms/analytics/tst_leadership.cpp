@@ -1,6 +1,5 @@
 // The leadership form: the matrix of six independent algorithm boxes, the stopping criteria,
 // its arc selection group on pin 0 and the community columns on pin 1.
-#include "arcgroup.h"
 #include "formtest.h"
 #include "ui_interface_actionleadership.h"
 
@@ -96,8 +95,8 @@ QVector<Fact> formFacts()
         f,
         SharedFacts::scrollArea("scrollArea", "tab", true),
         SharedFacts::scrollArea("scrollArea_2", "tab_2", true),
-        ArcGroup::facts({"Connections (Arcs) from A to B on PIN 0", "ID", false, "label_8",
-                         "scrollAreaWidgetContents_2"}),
+        SharedFacts::arcSelection({"Connections (Arcs) from A to B on PIN 0", "ID", false,
+                                   "label_8", "scrollAreaWidgetContents_2"}),
     });
 }
 

@@ -2,7 +2,6 @@
 // the reading and checking options, and the file corruption row it shares with the join input
 // form.
 #include "formtest.h"
-#include "hostimages.h"
 #include "ui_interface_actionjoininput.h"
 #include "ui_interface_actionmergesortinput.h"
 
@@ -102,9 +101,9 @@ private slots:
         QFETCH(int, extraTranslations);
         Direct<Ui::Interface_actionMergeSortInput> direct(extraTranslations);
         for (QWidget* shown : {form(), &direct.widget}) {
-            FORM_VERIFY(HostImages::checkPixmap(shown, "labelSort", kPicture));
-            FORM_VERIFY(HostImages::checkIcon(shown, "pbUp", ":/Brivanto/arrowUp.png"));
-            FORM_VERIFY(HostImages::checkIcon(shown, "pbDown", ":/Brivanto/arrowDown.png"));
+            FORM_VERIFY(checkPixmap(shown, "labelSort", kPicture));
+            FORM_VERIFY(checkIcon(shown, "pbUp", ":/Brivanto/arrowUp.png"));
+            FORM_VERIFY(checkIcon(shown, "pbDown", ":/Brivanto/arrowDown.png"));
         }
     }
 

@@ -1,6 +1,5 @@
 // The quantile form: the columns, the plain and the clever quantile groups with their start
 // values and ranges, the N-tiles or percentiles choice, and the open-E label.
-#include "analyticsformchecks.h"
 #include "formtest.h"
 #include "ui_interface_actionquantile.h"
 
@@ -11,7 +10,7 @@
 #include <QtTest>
 
 using namespace FormHarness;
-using namespace AnalyticsChecks;
+using namespace SharedFacts;
 
 namespace {
 
@@ -53,7 +52,7 @@ QVector<Fact> formFacts()
             {"leEpsilon", "QLineEdit", "parent", "dddd"},
         },
         SharedFacts::scrollArea("scrollArea", kForm, true),
-        selectors({"pbColToProcess", "pbPartitionVar"}),
+        columnSelectors({"pbColToProcess", "pbPartitionVar"}),
         spinBox("sbN", 2, kMaxCount, 2),
         spinBox("sbCleverN", 2, kMaxCount, 2),
         spinBox("sbMinBinSize", 5, kMaxCount, 5),

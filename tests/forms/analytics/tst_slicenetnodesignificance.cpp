@@ -1,6 +1,5 @@
 // The three small graph-mining forms built around the arc selection group: net slicing, node
 // analysis and arc significance.
-#include "arcgroup.h"
 #include "formtest.h"
 #include "ui_interface_actionnodeanalysis.h"
 #include "ui_interface_actionsignificancelevel.h"
@@ -44,7 +43,8 @@ QVector<Fact> sliceFacts()
         {"sbSliceSize", "QSpinBox", "minimumWidth", 100},
         {"label_2", "QLabel", "text", "nodes"},
     };
-    return SharedFacts::join({f, ArcGroup::facts({kArcTitle, "id", false, "", kSliceForm})});
+    return SharedFacts::join(
+        {f, SharedFacts::arcSelection({kArcTitle, "id", false, "", kSliceForm})});
 }
 
 QVector<Fact> nodeFacts()
@@ -75,7 +75,7 @@ QVector<Fact> nodeFacts()
     return SharedFacts::join({
         f,
         SharedFacts::scrollArea("scrollArea", kNodeForm, false),
-        ArcGroup::facts({kArcTitle, "id", false, "label_4", "scrollAreaWidgetContents"}),
+        SharedFacts::arcSelection({kArcTitle, "id", false, "label_4", "scrollAreaWidgetContents"}),
     });
 }
 
@@ -89,7 +89,7 @@ QVector<Fact> significanceFacts()
     return SharedFacts::join({
         f,
         SharedFacts::scrollArea("scrollArea", kSignificanceForm, true),
-        ArcGroup::facts({kArcTitle, "id", false, "label_2", "scrollAreaWidgetContents"}),
+        SharedFacts::arcSelection({kArcTitle, "id", false, "label_2", "scrollAreaWidgetContents"}),
     });
 }
 

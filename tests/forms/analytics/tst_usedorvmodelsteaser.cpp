@@ -1,7 +1,6 @@
 // The model scoring form: its two pages, the one segment with its computation pages, the
 // output settings, the host icons and the pages shown after set-up.
 #include "formtest.h"
-#include "hostimages.h"
 #include "ui_interface_actionusedorvmodelsteaser.h"
 
 #include <actionitem.h>
@@ -178,9 +177,9 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QString, path);
         QFETCH(int, extraTranslations);
-        FORM_VERIFY(HostImages::checkIcon(form(), button, path));
+        FORM_VERIFY(checkIcon(form(), button, path));
         Form direct(extraTranslations);
-        FORM_VERIFY(HostImages::checkIcon(&direct.widget, button, path));
+        FORM_VERIFY(checkIcon(&direct.widget, button, path));
     }
 
     // Choosing another computation leaves the model page shown; nothing ties them together.
