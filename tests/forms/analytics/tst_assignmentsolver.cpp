@@ -145,6 +145,24 @@ public:
 protected:
     QVector<Fact> facts(const QString&) const override { return formFacts(); }
 
+    FormCases cases(const QString&) const override
+    {
+        FormCases c;
+        c.ranges = {{"sbNIter", 3, 99},
+                    {"sbNIterDiversification", 1, 99},
+                    {"sbStoppinCriteriaNIterWithoutImprovements", 10, kMaxCount},
+                    {"sbHighLevelIteration", 0, kMaxCount},
+                    {"sbTabuListSize", 2, kMaxCount},
+                    {"dsbRhoStartPercentile", 10.0, 99.99},
+                    {"sbSeed", -1, kMaxCount},
+                    {"sbNIterMax", 1, kMaxCount}};
+        // The stop buttons and the usable selectors take clicks and change nothing.
+        c.inertButtons =
+            QStringList{"pbPK",          "pbProba",     "pbProductName", "pbProductMargin",
+                        "pbMaxQuantity", "pbStopMinor", "pbStop"};
+        return c;
+    }
+
 private slots:
     // Everything else is enabled, shown and without tool tip.
     void onlyTheListedWidgetsAreDisabled()
@@ -191,34 +209,12 @@ private slots:
         QCOMPARE(describe(built.form, everyWidget), before);
     }
 
-    // The stop buttons and the usable selectors take clicks and change nothing.
-    void clicksChangeNothing()
-    {
-        FORM_VERIFY(
-            checkClicksChangeNothing(kType, {"pbPK", "pbProba", "pbProductName", "pbProductMargin",
-                                             "pbMaxQuantity", "pbStopMinor", "pbStop"}));
-    }
-
     // The two radio buttons sit in different containers but form one choice.
     void probabilityColumnsAreOneChoice_data()
     {
         addRadioSets({{"rbUseNamesFromList", "rbUseNamesFromPin1"}});
     }
     void probabilityColumnsAreOneChoice() { FORM_VERIFY(verifyRadioSetsOnPanel(kType)); }
-
-    void ranges_data()
-    {
-        addRangeColumns();
-        addRange("sbNIter", 3, 99);
-        addRange("sbNIterDiversification", 1, 99);
-        addRange("sbStoppinCriteriaNIterWithoutImprovements", 10, kMaxCount);
-        addRange("sbHighLevelIteration", 0, kMaxCount);
-        addRange("sbTabuListSize", 2, kMaxCount);
-        addRange("dsbRhoStartPercentile", 10.0, 99.99);
-        addRange("sbSeed", -1, kMaxCount);
-        addRange("sbNIterMax", 1, kMaxCount);
-    }
-    void ranges() { FORM_VERIFY(verifyRangeOnPanel(kType)); }
 
     // The percentile keeps two decimals and moves by whole units within its range.
     void percentileStepsAndDecimals()

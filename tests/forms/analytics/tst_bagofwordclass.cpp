@@ -90,18 +90,17 @@ public:
 protected:
     QVector<Fact> facts(const QString&) const override { return formFacts(); }
 
-private slots:
-    // Every widget starts enabled and shown, and none has a tool tip.
-    void plainWidgets() { FORM_VERIFY(checkPlainWidgets(form())); }
-
-    void ranges_data()
+    FormCases cases(const QString&) const override
     {
-        addRangeColumns();
-        addRange("sbMinWordCount", 1.0, 999999999.0);
-        addRange("sbMaxWordLength", 5.0, 999999999.0);
+        FormCases c;
+        c.ranges = {{"sbMinWordCount", 1.0, 999999999.0}, {"sbMaxWordLength", 5.0, 999999999.0}};
+        // Every widget starts enabled and shown, and none has a tool tip.
+        c.plainWidgets = true;
+        c.inertButtons = QStringList{"pbColumnToBag", "pbLanguage"};
+        return c;
     }
-    void ranges() { FORM_VERIFY(verifyRangeOnPanel(kType)); }
 
+private slots:
     void stemmerRadiosAreExclusive_data()
     {
         addRadioSets({{"rbNoStemmer", "rbConstantStemmer", "rbVariableStemmer"}});
@@ -131,11 +130,6 @@ private slots:
         QVERIFY(panel.form->findChild<QPushButton*>("pbLanguage")->isEnabled());
         QCOMPARE(stemmers->count(), 0);
         QCOMPARE(stemmers->currentIndex(), -1);
-    }
-
-    void buttonsChangeNothing()
-    {
-        FORM_VERIFY(checkClicksChangeNothing(kType, {"pbColumnToBag", "pbLanguage"}));
     }
 };
 

@@ -147,27 +147,32 @@ public:
 protected:
     QVector<Fact> facts(const QString&) const override { return formFacts(); }
 
+    FormCases cases(const QString&) const override
+    {
+        FormCases c;
+        c.ranges = {{"sbHLevel", -1, 999999999},
+                    {"sbHLevelCentrality", 1, 999999999},
+                    {"sbMaxIteration", -1, 999999999},
+                    {"sbNCpu", -1, 99},
+                    {"sbMaxNodeIdx", 100000000, 999999999}};
+        // Only the two boxes the engine does not offer yet are off; nothing limits the typed texts.
+        c.plainWidgets = true;
+        c.notPlain = kDisabled;
+        c.noInputLimits = true;
+        // The selectors and the enabled boxes act on nothing else in the form.
+        c.inertButtons = QStringList{"pbA",
+                                     "pbAInNet",
+                                     "pbB",
+                                     "pbBInNet",
+                                     "pbWeight",
+                                     "cbSelfLoop",
+                                     "cbAllowOneCommunity",
+                                     "cbSeparateComponents",
+                                     "cbComputeCentrality"};
+        return c;
+    }
+
 private slots:
-    void ranges_data()
-    {
-        addRangeColumns();
-        addRange("sbHLevel", -1, 999999999);
-        addRange("sbHLevelCentrality", 1, 999999999);
-        addRange("sbMaxIteration", -1, 999999999);
-        addRange("sbNCpu", -1, 99);
-        addRange("sbMaxNodeIdx", 100000000, 999999999);
-    }
-    void ranges() { FORM_VERIFY(verifyRangeOnPanel(kType)); }
-
-    // Only the two boxes the engine does not offer yet are off; nothing limits the typed texts.
-    void plainWidgets()
-    {
-        Built built = build(kType);
-        QVERIFY(built.form);
-        FORM_VERIFY(checkPlainWidgets(built.form, kDisabled));
-        FORM_VERIFY(checkNoInputLimits(built.form));
-    }
-
     // Neither a click nor the space bar checks a disabled box.
     void disabledBoxesStayUnchecked_data()
     {
@@ -196,14 +201,6 @@ private slots:
         QTest::keyClick(box, Qt::Key_Space);
         QCOMPARE(toggled.count(), 0);
         QVERIFY(!box->isChecked());
-    }
-
-    // The selectors and the enabled boxes act on nothing else in the form.
-    void clicksChangeNothing()
-    {
-        FORM_VERIFY(checkClicksChangeNothing(
-            kType, {"pbA", "pbAInNet", "pbB", "pbBInNet", "pbWeight", "cbSelfLoop",
-                    "cbAllowOneCommunity", "cbSeparateComponents", "cbComputeCentrality"}));
     }
 
     // The translation step puts back the start texts of the three preset fields.

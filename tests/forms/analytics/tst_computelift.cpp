@@ -67,20 +67,18 @@ public:
 protected:
     QVector<Fact> facts(const QString&) const override { return formFacts(); }
 
+    FormCases cases(const QString&) const override
+    {
+        FormCases c;
+        c.plainWidgets = true;
+        c.noInputLimits = true;
+        // "Browse", "Open Lift File", the selectors and the check box do nothing else.
+        c.inertButtons = QStringList{"pbBrowse",      "pbOpenLift", "pbTarget",
+                                     "pbPredictions", "pbWeight",   "cbCreateDir"};
+        return c;
+    }
+
 private slots:
-    void plainWidgets()
-    {
-        FORM_VERIFY(checkPlainWidgets(form()));
-        FORM_VERIFY(checkNoInputLimits(form()));
-    }
-
-    // "Browse", "Open Lift File", the selectors and the check box do nothing else.
-    void clicksChangeNothing()
-    {
-        FORM_VERIFY(checkClicksChangeNothing(kType, {"pbBrowse", "pbOpenLift", "pbTarget",
-                                                     "pbPredictions", "pbWeight", "cbCreateDir"}));
-    }
-
     // Typed weights stand at the right edge of their fields.
     void weightsStandRight()
     {

@@ -54,20 +54,19 @@ public:
 protected:
     QVector<Fact> facts(const QString&) const override { return formFacts(); }
 
-private slots:
-    void plainWidgets()
+    FormCases cases(const QString&) const override
     {
-        FORM_VERIFY(checkPlainWidgets(form()));
-        FORM_VERIFY(checkNoInputLimits(form()));
-        QVERIFY(!form()->findChild<QScrollArea*>());
+        FormCases c;
+        c.plainWidgets = true;
+        c.noInputLimits = true;
+        // "Browse", "Open Analysis File" and the selectors do nothing else.
+        c.inertButtons =
+            QStringList{"pbRealClass", "pbPredictedClass", "pbWeight", "pbBrowse", "pbOpenLog"};
+        return c;
     }
 
-    // "Browse", "Open Analysis File" and the selectors do nothing else.
-    void clicksChangeNothing()
-    {
-        FORM_VERIFY(checkClicksChangeNothing(
-            kType, {"pbRealClass", "pbPredictedClass", "pbWeight", "pbBrowse", "pbOpenLog"}));
-    }
+private slots:
+    void hasNoScrollArea() { QVERIFY(!form()->findChild<QScrollArea*>()); }
 
     // The "..." of the class selectors goes through translation like the other texts.
     void everyTextIsTranslatedUnderTheFormName()

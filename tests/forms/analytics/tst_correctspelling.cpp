@@ -112,20 +112,21 @@ public:
 protected:
     QVector<Fact> facts(const QString&) const override { return formFacts(); }
 
-private slots:
-    // Every widget starts enabled and shown, and none has a tool tip.
-    void plainWidgets() { FORM_VERIFY(checkPlainWidgets(form())); }
-
-    void ranges_data()
+    FormCases cases(const QString&) const override
     {
-        addRangeColumns();
-        addRange("dsbSimilarity", 0.0, 99.99);
-        addRange("sbLowCount", 1.0, 999999999.0);
-        addRange("sbMaxIter", 1.0, 999999999.0);
-        addRange("sbMinRegroup", 1.0, 999999999.0);
+        FormCases c;
+        c.ranges = {{"dsbSimilarity", 0.0, 99.99},
+                    {"sbLowCount", 1.0, 999999999.0},
+                    {"sbMaxIter", 1.0, 999999999.0},
+                    {"sbMinRegroup", 1.0, 999999999.0}};
+        // Every widget starts enabled and shown, and none has a tool tip.
+        c.plainWidgets = true;
+        // Leaving or setting a column changes nothing in the form: the sort check stays usable.
+        c.inertButtons = QStringList{"pbTextVar", "pbCountVar", "pbPartitionVar", "cbCheckSort"};
+        return c;
     }
-    void ranges() { FORM_VERIFY(verifyRangeOnPanel(kType)); }
 
+private slots:
     // The arrow keys step the threshold by 1.00 and the light modality size by 10.
     void arrowSteps()
     {
@@ -141,13 +142,6 @@ private slots:
         QTest::keyClick(lowCount, Qt::Key_Down);
         QTest::keyClick(lowCount, Qt::Key_Down);
         QCOMPARE(lowCount->value(), 10);
-    }
-
-    // Leaving or setting a column changes nothing in the form: the sort check stays usable.
-    void buttonsChangeNothing()
-    {
-        FORM_VERIFY(checkClicksChangeNothing(
-            kType, {"pbTextVar", "pbCountVar", "pbPartitionVar", "cbCheckSort"}));
     }
 };
 

@@ -101,11 +101,28 @@ public:
 protected:
     QVector<Fact> facts(const QString&) const override { return formFacts(); }
 
-private slots:
-    void plainWidgets()
+    FormCases cases(const QString&) const override
     {
-        FORM_VERIFY(checkPlainWidgets(form()));
-        FORM_VERIFY(checkNoInputLimits(form()));
+        FormCases c;
+        c.ranges = {{"sbNRetry", 1, 99},
+                    {"sbSeed", -1, kMaxCount},
+                    {"sbSmartRetry", 1, kMaxCount},
+                    {"sbIteration", 1, kMaxCount},
+                    {"sbNCpu", -1, 99},
+                    {"sbBlockSize", 10000, kMaxCount},
+                    {"sbReductionFactor", 2, 126},
+                    {"sbM", 1, kMaxCount},
+                    {"sbMaxNeighbour", 50, kMaxCount},
+                    {"sbNewSize", 2, kMaxCount}};
+        c.plainWidgets = true;
+        c.noInputLimits = true;
+        c.inertButtons = QStringList{"pbPK", "pbVars"};
+        return c;
+    }
+
+private slots:
+    void firstPageHasNoScrollArea()
+    {
         QVERIFY(!form()->findChild<QWidget*>("tab")->findChild<QScrollArea*>());
     }
 
@@ -122,24 +139,6 @@ private slots:
             FORM_VERIFY(checkPlainWidgets(built.form));
         }
     }
-
-    void clicksChangeNothing() { FORM_VERIFY(checkClicksChangeNothing(kType, {"pbPK", "pbVars"})); }
-
-    void ranges_data()
-    {
-        addRangeColumns();
-        addRange("sbNRetry", 1, 99);
-        addRange("sbSeed", -1, kMaxCount);
-        addRange("sbSmartRetry", 1, kMaxCount);
-        addRange("sbIteration", 1, kMaxCount);
-        addRange("sbNCpu", -1, 99);
-        addRange("sbBlockSize", 10000, kMaxCount);
-        addRange("sbReductionFactor", 2, 126);
-        addRange("sbM", 1, kMaxCount);
-        addRange("sbMaxNeighbour", 50, kMaxCount);
-        addRange("sbNewSize", 2, kMaxCount);
-    }
-    void ranges() { FORM_VERIFY(verifyRangeOnPanel(kType)); }
 
     // The block size moves by 1000 and stops at its limits.
     void blockSizeSteps_data()

@@ -113,20 +113,15 @@ public:
 protected:
     QVector<Fact> facts(const QString&) const override { return formFacts(); }
 
-private slots:
-    void radioSetsAreExclusive_data() { addRadioSets(kRadioSets); }
-    void radioSetsAreExclusive() { FORM_VERIFY(verifyRadioSetsOnPanel(kType)); }
-
-    void radioSetsAreIndependent_data() { addRadioSetPairs(kRadioSets); }
-    void radioSetsAreIndependent() { FORM_VERIFY(verifyRadioSetsOnPanel(kType)); }
-
-    void ranges_data()
+    FormCases cases(const QString&) const override
     {
-        addRangeColumns();
-        addRange("sbPrefixLength", 1.0, 999999999.0);
+        FormCases c;
+        c.ranges = {{"sbPrefixLength", 1.0, 999999999.0}};
+        c.radioSets = kRadioSets;
+        return c;
     }
-    void ranges() { FORM_VERIFY(verifyRangeOnPanel(kType)); }
 
+private slots:
     // The key never shows in clear, not even while it is typed.
     void keyIsAlwaysMasked()
     {

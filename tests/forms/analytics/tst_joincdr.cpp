@@ -81,17 +81,16 @@ public:
 protected:
     QVector<Fact> facts(const QString&) const override { return formFacts(); }
 
-private slots:
-    void plainWidgets()
+    FormCases cases(const QString&) const override
     {
-        Built built = build(kType);
-        QVERIFY(built.form);
-        FORM_VERIFY(checkPlainWidgets(built.form));
-        FORM_VERIFY(checkNoInputLimits(built.form));
+        FormCases c;
+        c.plainWidgets = true;
+        c.noInputLimits = true;
+        c.inertButtons = kSelectors;
+        return c;
     }
 
-    void clicksChangeNothing() { FORM_VERIFY(checkClicksChangeNothing(kType, kSelectors)); }
-
+private slots:
     // Any text goes into the time window, also one that is no number.
     void timeWindowTakesAnyText()
     {

@@ -93,10 +93,18 @@ public:
 protected:
     QVector<Fact> facts(const QString&) const override { return formFacts(); }
 
-private slots:
-    // Every widget starts enabled and shown, and none has a tool tip.
-    void plainWidgets() { FORM_VERIFY(checkPlainWidgets(form())); }
+    FormCases cases(const QString&) const override
+    {
+        FormCases c;
+        // Every widget starts enabled and shown, and none has a tool tip.
+        c.plainWidgets = true;
+        // The column buttons open nothing; the key radio leaves its field and button alone.
+        c.inertButtons = QStringList{"pbAKey",      "pbBTables",   "pbKeyBColumn",     "pbBPrefix",
+                                     "pbPartition", "cbAllowNull", "cbDoubleBuffering"};
+        return c;
+    }
 
+private slots:
     void keyRadiosAreExclusive_data() { addRadioSets({{"rbConstantKeyB", "rbVariableKeyB"}}); }
     void keyRadiosAreExclusive() { FORM_VERIFY(verifyRadioSetsOnPanel(kType)); }
 
@@ -106,14 +114,6 @@ private slots:
         FORM_VERIFY(checkPixmap(form(), "illustration", kIllustration));
         Direct<Ui::Interface_ActionJoinInput> direct(2);
         FORM_VERIFY(checkPixmap(&direct.widget, "illustration", kIllustration));
-    }
-
-    // The column buttons open nothing; the key radio leaves its field and button alone.
-    void buttonsChangeNothing()
-    {
-        FORM_VERIFY(
-            checkClicksChangeNothing(kType, {"pbAKey", "pbBTables", "pbKeyBColumn", "pbBPrefix",
-                                             "pbPartition", "cbAllowNull", "cbDoubleBuffering"}));
     }
 };
 

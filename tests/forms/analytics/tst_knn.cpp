@@ -88,31 +88,23 @@ public:
 protected:
     QVector<Fact> facts(const QString&) const override { return formFacts(); }
 
+    FormCases cases(const QString&) const override
+    {
+        FormCases c;
+        c.ranges = {{"sbK", 2, kMaxCount},
+                    {"sbNCpu", -1, 99},
+                    {"sbBlockSize", 10000, kMaxCount},
+                    {"sbSeed", -1, kMaxCount},
+                    {"sbM", 1, kMaxCount},
+                    {"sbMaxNeighbour", 50, kMaxCount},
+                    {"dsbOptimisticStop", 0.5, 1.0}};
+        c.plainWidgets = true;
+        c.noInputLimits = true;
+        c.inertButtons = QStringList{"pbPK", "pbVars", "pbBoolFrom", "pbBoolTo"};
+        return c;
+    }
+
 private slots:
-    void plainWidgets()
-    {
-        FORM_VERIFY(checkPlainWidgets(form()));
-        FORM_VERIFY(checkNoInputLimits(form()));
-    }
-
-    void clicksChangeNothing()
-    {
-        FORM_VERIFY(checkClicksChangeNothing(kType, {"pbPK", "pbVars", "pbBoolFrom", "pbBoolTo"}));
-    }
-
-    void ranges_data()
-    {
-        addRangeColumns();
-        addRange("sbK", 2, kMaxCount);
-        addRange("sbNCpu", -1, 99);
-        addRange("sbBlockSize", 10000, kMaxCount);
-        addRange("sbSeed", -1, kMaxCount);
-        addRange("sbM", 1, kMaxCount);
-        addRange("sbMaxNeighbour", 50, kMaxCount);
-        addRange("dsbOptimisticStop", 0.5, 1.0);
-    }
-    void ranges() { FORM_VERIFY(verifyRangeOnPanel(kType)); }
-
     // Arrow keys move by each box's own step and stop at its limits.
     void arrowSteps_data()
     {

@@ -114,15 +114,19 @@ public:
 protected:
     QVector<Fact> facts(const QString&) const override { return formFacts(); }
 
-private slots:
-    void ranges_data()
+    FormCases cases(const QString&) const override
     {
-        addRangeColumns();
-        addRange("sbMaxNIteration", 10, 999999999);
-        addRange("sbMaxNodeIdx", 100000000, 999999999);
+        FormCases c;
+        c.ranges = {{"sbMaxNIteration", 10, 999999999}, {"sbMaxNodeIdx", 100000000, 999999999}};
+        c.plainWidgets = true;
+        c.noInputLimits = true;
+        c.inertButtons = QStringList{"pbA",      "pbB",           "pbWeight",
+                                     "pbNodeID", "pbCommunityID", "cbSeparateComponents"} +
+                         kAlgorithms;
+        return c;
     }
-    void ranges() { FORM_VERIFY(verifyRangeOnPanel(kType)); }
 
+private slots:
     // One step of the arrow keys is 100 iterations.
     void iterationsStepByHundred()
     {
@@ -135,14 +139,6 @@ private slots:
         QTest::keyClick(box, Qt::Key_Down);
         QTest::keyClick(box, Qt::Key_Down);
         QCOMPARE(box->value(), 900);
-    }
-
-    void plainWidgets()
-    {
-        Built built = build(kType);
-        QVERIFY(built.form);
-        FORM_VERIFY(checkPlainWidgets(built.form));
-        FORM_VERIFY(checkNoInputLimits(built.form));
     }
 
     // Any number of the six combinations may be chosen: checking each in turn leaves the
@@ -177,14 +173,6 @@ private slots:
         QVERIFY(tabs);
         QVERIFY(QKeySequence::mnemonic(tabs->tabText(1)).isEmpty());
         QCOMPARE(tabs->tabText(1).replace("&&", "&"), QString("Connections & Communities"));
-    }
-
-    void clicksChangeNothing()
-    {
-        FORM_VERIFY(
-            checkClicksChangeNothing(kType, QStringList{"pbA", "pbB", "pbWeight", "pbNodeID",
-                                                        "pbCommunityID", "cbSeparateComponents"} +
-                                                kAlgorithms));
     }
 };
 

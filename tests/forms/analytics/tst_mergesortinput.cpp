@@ -83,10 +83,17 @@ public:
 protected:
     QVector<Fact> facts(const QString&) const override { return formFacts(); }
 
-private slots:
-    // Every widget starts enabled and shown, and none has a tool tip.
-    void plainWidgets() { FORM_VERIFY(checkPlainWidgets(form())); }
+    FormCases cases(const QString&) const override
+    {
+        FormCases c;
+        // Every widget starts enabled and shown, and none has a tool tip.
+        c.plainWidgets = true;
+        c.inertButtons =
+            QStringList{"pbAddColumn", "pbRemoveColumn", "pbUp", "pbDown", "cbCheckNumeric"};
+        return c;
+    }
 
+private slots:
     void noModelIsSet() { QVERIFY(!form()->findChild<QTableView*>("tableView")->model()); }
 
     // The picture and the arrows are the host's images, also after two more translations.
@@ -119,12 +126,6 @@ private slots:
         const QWidget* joinRow = joinPanel.form->findChild<QWidget*>("widget_3");
         QVERIFY(joinRow);
         QCOMPARE(describe(form()->findChild<QWidget*>("widget_3")), describe(joinRow));
-    }
-
-    void buttonsChangeNothing()
-    {
-        FORM_VERIFY(checkClicksChangeNothing(
-            kType, {"pbAddColumn", "pbRemoveColumn", "pbUp", "pbDown", "cbCheckNumeric"}));
     }
 };
 

@@ -100,18 +100,18 @@ public:
 protected:
     QVector<Fact> facts(const QString&) const override { return formFacts(); }
 
-private slots:
-    // Every widget starts enabled and shown, and none has a tool tip.
-    void plainWidgets() { FORM_VERIFY(checkPlainWidgets(form())); }
-
-    void ranges_data()
+    FormCases cases(const QString&) const override
     {
-        addRangeColumns();
-        addRange("sbNThreads", 1.0, 99.0);
-        addRange("sbRowBufferSize", 1.0, 99.0);
+        FormCases c;
+        c.ranges = {{"sbNThreads", 1.0, 99.0}, {"sbRowBufferSize", 1.0, 99.0}};
+        // Every widget starts enabled and shown, and none has a tool tip.
+        c.plainWidgets = true;
+        // The pin buttons and the partitioning button do nothing in this library.
+        c.inertButtons = QStringList{"pbAddPin", "pbRemovePin", "pbPartitioningVariable"};
+        return c;
     }
-    void ranges() { FORM_VERIFY(verifyRangeOnPanel(kType)); }
 
+private slots:
     // Disabling the one-pin group greys the partitioning button and the group's title.
     void disabledGroupIsGreyed()
     {
@@ -133,13 +133,6 @@ private slots:
         group->setEnabled(false);
         QCOMPARE(middleOf(button), greyMiddle);
         QCOMPARE(darkestTitleGrey(group), qGray(QColor("darkgray").rgb()));
-    }
-
-    // The pin buttons and the partitioning button do nothing in this library.
-    void buttonsChangeNothing()
-    {
-        FORM_VERIFY(
-            checkClicksChangeNothing(kType, {"pbAddPin", "pbRemovePin", "pbPartitioningVariable"}));
     }
 };
 

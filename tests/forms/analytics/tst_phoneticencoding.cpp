@@ -56,24 +56,18 @@ public:
 protected:
     QVector<Fact> facts(const QString&) const override { return formFacts(); }
 
+    FormCases cases(const QString&) const override
+    {
+        FormCases c;
+        c.ranges = {{"sbMaxLength", 0.0, 99.0}};
+        // Every widget starts enabled and shown, and none has a tool tip.
+        c.plainWidgets = true;
+        c.inertButtons = QStringList{"pbColumns", "cbVowels", "cbConsonants", "cbAlt"};
+        return c;
+    }
+
 private slots:
-    // Every widget starts enabled and shown, and none has a tool tip.
-    void plainWidgets() { FORM_VERIFY(checkPlainWidgets(form())); }
-
-    void ranges_data()
-    {
-        addRangeColumns();
-        addRange("sbMaxLength", 0.0, 99.0);
-    }
-    void ranges() { FORM_VERIFY(verifyRangeOnPanel(kType)); }
-
     void hasNoScrollArea() { QVERIFY(!form()->findChild<QScrollArea*>()); }
-
-    void buttonsChangeNothing()
-    {
-        FORM_VERIFY(
-            checkClicksChangeNothing(kType, {"pbColumns", "cbVowels", "cbConsonants", "cbAlt"}));
-    }
 };
 
 QTEST_MAIN(TestPhoneticEncoding)

@@ -73,11 +73,28 @@ public:
 protected:
     QVector<Fact> facts(const QString&) const override { return formFacts(); }
 
-private slots:
-    void plainWidgets()
+    FormCases cases(const QString&) const override
     {
-        FORM_VERIFY(checkPlainWidgets(form()));
-        FORM_VERIFY(checkNoInputLimits(form()));
+        FormCases c;
+        c.ranges = {
+            {"sbN", 2, kMaxCount}, {"sbCleverN", 2, kMaxCount}, {"sbMinBinSize", 5, kMaxCount}};
+        c.plainWidgets = true;
+        c.noInputLimits = true;
+        // The check boxes switch their computation only, and the choice between N-tiles and
+        // percentiles stays.
+        c.inertButtons =
+            QStringList{"cbQuantile", "cbCleverQuantile", "pbColToProcess", "pbPartitionVar"};
+        return c;
+    }
+
+private slots:
+    // Every widget stays usable once the N-tiles box is clicked.
+    void quantileBoxKeepsWidgetsPlain()
+    {
+        Built built = FormHarness::build(kType);
+        QVERIFY(built.form);
+        built.form->findChild<QAbstractButton*>("cbQuantile")->click();
+        FORM_VERIFY(checkPlainWidgets(built.form));
     }
 
     void nTilesOrPercentiles_data() { addRadioSets({{"rbNTile", "rbPercentile"}}); }
@@ -91,27 +108,6 @@ private slots:
         FORM_VERIFY(checkIndependent(built.form, {"rbPercentile", "rbNTile"},
                                      {"cbQuantile", "cbCleverQuantile"}));
     }
-
-    // The check boxes switch their computation only: every widget stays usable and the
-    // choice between N-tiles and percentiles stays.
-    void clicksChangeNothing()
-    {
-        FORM_VERIFY(checkClicksChangeNothing(
-            kType, {"cbQuantile", "cbCleverQuantile", "pbColToProcess", "pbPartitionVar"}));
-        Built built = FormHarness::build(kType);
-        QVERIFY(built.form);
-        built.form->findChild<QAbstractButton*>("cbQuantile")->click();
-        FORM_VERIFY(checkPlainWidgets(built.form));
-    }
-
-    void ranges_data()
-    {
-        addRangeColumns();
-        addRange("sbN", 2, kMaxCount);
-        addRange("sbCleverN", 2, kMaxCount);
-        addRange("sbMinBinSize", 5, kMaxCount);
-    }
-    void ranges() { FORM_VERIFY(verifyRangeOnPanel(kType)); }
 
     // The open E goes to the translation as UTF-8, so a translation keyed by it is found.
     void openEIsLookedUpAsUtf8()

@@ -39,15 +39,16 @@ protected:
         };
     }
 
-private slots:
-    // Every widget starts enabled and shown, and none has a tool tip.
-    void plainWidgets() { FORM_VERIFY(checkPlainWidgets(form())); }
-
-    void buttonChangesNothing()
+    FormCases cases(const QString&) const override
     {
-        FORM_VERIFY(checkClicksChangeNothing(kType, {"pbColumnsToProcess"}));
+        FormCases c;
+        // Every widget starts enabled and shown, and none has a tool tip.
+        c.plainWidgets = true;
+        c.inertButtons = QStringList{"pbColumnsToProcess"};
+        return c;
     }
 
+private slots:
     // A typed prefix survives another translation.
     void typedPrefixStays()
     {

@@ -133,33 +133,22 @@ protected:
             return nodeFacts();
         return significanceFacts();
     }
+    FormCases cases(const QString& type) const override
+    {
+        FormCases c;
+        if (type == kSliceType)
+            c.ranges = {{"sbSliceSize", 0, 999999999}};
+        if (type == kNodeType)
+            c.ranges = {{"sbNCut", 10, 99999}, {"sbNCpu", -1, 99}};
+        if (type != kSliceType)
+            c.ranges.append({"sbMaxNodeIdx", 1e8, 999999999});
+        c.plainWidgets = true;
+        c.noInputLimits = true;
+        c.inertButtons = QStringList{"pbA", "pbB", "pbWeight"};
+        return c;
+    }
 
 private slots:
-    void ranges_data()
-    {
-        QTest::addColumn<QString>("type");
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<double>("minimum");
-        QTest::addColumn<double>("maximum");
-        QTest::newRow("slice size") << kSliceType << "sbSliceSize" << 0.0 << 999999999.0;
-        QTest::newRow("node cuts") << kNodeType << "sbNCut" << 10.0 << 99999.0;
-        QTest::newRow("node cpus") << kNodeType << "sbNCpu" << -1.0 << 99.0;
-        QTest::newRow("node id limit, node analysis")
-            << kNodeType << "sbMaxNodeIdx" << 1e8 << 999999999.0;
-        QTest::newRow("node id limit, significance")
-            << kSignificanceType << "sbMaxNodeIdx" << 1e8 << 999999999.0;
-    }
-    void ranges()
-    {
-        QFETCH(QString, type);
-        QFETCH(QString, name);
-        QFETCH(double, minimum);
-        QFETCH(double, maximum);
-        Built built = build(type);
-        QVERIFY(built.form);
-        FORM_VERIFY(checkRange(built.form, name, minimum, maximum));
-    }
-
     // The slice size steps by 100 from 0 and goes back to 0.
     void sliceSizeStepsByHundred()
     {
@@ -172,23 +161,6 @@ private slots:
         QTest::keyClick(box, Qt::Key_Down);
         QTest::keyClick(box, Qt::Key_Down);
         QCOMPARE(box->value(), 0);
-    }
-
-    void plainWidgets_data()
-    {
-        QTest::addColumn<QString>("type");
-        QTest::newRow("slice") << kSliceType;
-        QTest::newRow("node") << kNodeType;
-        QTest::newRow("significance") << kSignificanceType;
-    }
-    void plainWidgets()
-    {
-        QFETCH(QString, type);
-        Built built = build(type);
-        QVERIFY(built.form);
-        FORM_VERIFY(checkPlainWidgets(built.form));
-        FORM_VERIFY(checkNoInputLimits(built.form));
-        FORM_VERIFY(checkClicksChangeNothing(type, {"pbA", "pbB", "pbWeight"}));
     }
 
     // Net slicing has no node ID limit and no scroll area; its content sits in the form.

@@ -41,14 +41,16 @@ protected:
         return f;
     }
 
-private slots:
-    // Every widget starts enabled and shown, and none has a tool tip.
-    void plainWidgets() { FORM_VERIFY(checkPlainWidgets(form())); }
-
-    void buttonsChangeNothing()
+    FormCases cases(const QString&) const override
     {
-        FORM_VERIFY(checkClicksChangeNothing(kType, {"pbA", "pbB", "pbToSwap"}));
+        FormCases c;
+        // Every widget starts enabled and shown, and none has a tool tip.
+        c.plainWidgets = true;
+        c.inertButtons = QStringList{"pbA", "pbB", "pbToSwap"};
+        return c;
     }
+
+private slots:
 };
 
 QTEST_MAIN(TestSwapAB)

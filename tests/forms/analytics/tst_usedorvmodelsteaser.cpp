@@ -155,10 +155,21 @@ public:
 protected:
     QVector<Fact> facts(const QString&) const override { return formFacts(); }
 
-private slots:
-    // Only "classes are mutually exclusive" starts disabled; no widget has a tool tip.
-    void plainWidgets() { FORM_VERIFY(checkPlainWidgets(form(), {"checkBox"})); }
+    FormCases cases(const QString&) const override
+    {
+        FormCases c;
+        // Only "classes are mutually exclusive" starts disabled; no widget has a tool tip.
+        c.plainWidgets = true;
+        c.notPlain = QStringList{"checkBox"};
+        // The segment buttons, the arrows and the column selectors do nothing in this library.
+        c.inertButtons = QStringList{
+            "pbAddSegment", "pbRemoveSegment", "pbMoveLeft", "pbMoveRight", "pbTestVar",
+            "pbAddModel",   "pbRemoveModel",   "pbUp",       "pbDown",      "pbSetClass",
+            "pbClassNames", "pbSegmentNames",  "pbNewPriors"};
+        return c;
+    }
 
+private slots:
     void noModelIsSet() { QVERIFY(!form()->findChild<QTableView*>("tableView")->model()); }
 
     // Each icon is the host's image behind its path, also after two more translations.
@@ -204,15 +215,6 @@ private slots:
         QCOMPARE(combo->currentIndex(), item);
         QCOMPARE(stack->currentIndex(), 0);
         QCOMPARE(stack->currentWidget()->objectName(), QString("page"));
-    }
-
-    // The segment buttons, the arrows and the column selectors do nothing in this library.
-    void buttonsChangeNothing()
-    {
-        FORM_VERIFY(checkClicksChangeNothing(
-            kType, {"pbAddSegment", "pbRemoveSegment", "pbMoveLeft", "pbMoveRight", "pbTestVar",
-                    "pbAddModel", "pbRemoveModel", "pbUp", "pbDown", "pbSetClass", "pbClassNames",
-                    "pbSegmentNames", "pbNewPriors"}));
     }
 
     // A second translation puts the preset texts back over typed ones; the chosen merging

@@ -256,14 +256,18 @@ protected:
         c.radioSets = kRadioSets;
         c.plainWidgets = true;
         // The buttons are connected to nothing: a click opens no window and changes no value.
-        // Clicking across the link label reports each caption's target once, and the label
-        // opens nothing by itself.
         c.inertButtons = QStringList{"pbBrowse", "pbFileCol", "pbSheetCol", "pbColDates"};
-        c.linkTargets = {{"lblOpen", {"#1", "#2"}}};
         return c;
     }
 
 private slots:
+    // Clicking across the link label reports each caption's target once, and the label
+    // opens nothing by itself.
+    void linkLabelCaptions()
+    {
+        FORM_VERIFY(FormHarness::checkClicksChangeNothing(kType, {}, {{"lblOpen", {"#1", "#2"}}}));
+    }
+
     void layouts_data() { addLayoutFacts(kLayouts); }
     void layouts() { FORM_VERIFY(verifyLayoutFact(form())); }
 
