@@ -40,6 +40,13 @@ protected:
         return SharedFacts::decoderRows(formName, antennaTables);
     }
 
+    FormCases cases(const QString&) const override
+    {
+        FormCases c;
+        c.inertButtons = QStringList{"pbBrowse", "cbDisplayfiles"};
+        return c;
+    }
+
 private slots:
     void hasNoTabs() { QVERIFY(!form()->findChild<QTabWidget*>()); }
     void layouts_data();
@@ -49,10 +56,6 @@ private slots:
     // Across all three columns below the check box.
     void spacers_data();
     void spacers();
-    void widgetsChangeNothing()
-    {
-        FORM_VERIFY(checkClicksChangeNothing(antennaType, {"pbBrowse", "cbDisplayfiles"}));
-    }
 };
 
 void TestAntenna196Decoder::layouts_data()

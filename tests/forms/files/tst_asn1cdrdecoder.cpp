@@ -40,6 +40,16 @@ public:
 protected:
     QVector<Fact> facts(const QString&) const override;
 
+    FormCases cases(const QString&) const override
+    {
+        FormCases c;
+        // Each check box toggles only itself; the table stays without a model.
+        c.inertButtons = QStringList{
+            "pbAdd",       "pbRemove", "pbBrowse", "cbDisplayCDR", "cbContinueWhenErrors",
+            "cbAllowSpace"};
+        return c;
+    }
+
 private slots:
     void hasTabs() { QVERIFY(form()->findChild<QTabWidget*>()); }
     void tableHasNoModel() { QVERIFY(!form()->findChild<QTableView*>("tableView")->model()); }
@@ -51,13 +61,6 @@ private slots:
     void spacerSizes() { FORM_VERIFY(verifySpacers(form())); }
     // Between the device list and the buttons, pushing these to the right.
     void spacers() { QCOMPARE(gridItemAt(form(), "gridLayout", 1, 2), QStringLiteral("spacer")); }
-    // Each check box toggles only itself; the table stays without a model.
-    void widgetsChangeNothing()
-    {
-        FORM_VERIFY(
-            checkClicksChangeNothing(asnType, {"pbAdd", "pbRemove", "pbBrowse", "cbDisplayCDR",
-                                               "cbContinueWhenErrors", "cbAllowSpace"}));
-    }
 };
 
 QVector<Fact> TestAsn1CdrDecoder::facts(const QString&) const

@@ -39,6 +39,13 @@ protected:
         return SharedFacts::decoderRows(formName, sections);
     }
 
+    FormCases cases(const QString&) const override
+    {
+        FormCases c;
+        c.inertButtons = QStringList{"pbBrowse", "cbDisplayfiles"};
+        return c;
+    }
+
 private slots:
     void hasNoTabs() { QVERIFY(!form()->findChild<QTabWidget*>()); }
     void layouts_data();
@@ -48,10 +55,6 @@ private slots:
     // Across all three columns below the check box.
     void spacers_data();
     void spacers();
-    void widgetsChangeNothing()
-    {
-        FORM_VERIFY(checkClicksChangeNothing(btsType, {"pbBrowse", "cbDisplayfiles"}));
-    }
 };
 
 void TestBtsDecoder::layouts_data()

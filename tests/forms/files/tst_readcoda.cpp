@@ -38,6 +38,13 @@ public:
 protected:
     QVector<Fact> facts(const QString&) const override;
 
+    FormCases cases(const QString&) const override
+    {
+        FormCases c;
+        c.inertButtons = QStringList{"pbBrowse", "cbOutputFilenames"};
+        return c;
+    }
+
 private slots:
     void noTabsToolTipsOrMasks();
     void layouts_data();
@@ -49,7 +56,6 @@ private slots:
     void spacers();
     void bufferSizeRange_data();
     void bufferSizeRange() { FORM_VERIFY(verifyBufferSizeRow()); }
-    void clicksChangeNothing();
 };
 
 QVector<Fact> TestReadCoda::facts(const QString&) const
@@ -127,11 +133,6 @@ void TestReadCoda::bufferSizeRange_data()
 {
     addBufferSizeColumns();
     addBufferSizeRows(codaType);
-}
-
-void TestReadCoda::clicksChangeNothing()
-{
-    FORM_VERIFY(checkClicksChangeNothing(codaType, {"pbBrowse", "cbOutputFilenames"}));
 }
 
 QTEST_MAIN(TestReadCoda)

@@ -39,6 +39,13 @@ public:
 protected:
     QVector<Fact> facts(const QString&) const override;
 
+    FormCases cases(const QString&) const override
+    {
+        FormCases c;
+        c.inertButtons = QStringList{"pbBrowse", "cbIsLevel7", "cbDBTInRam"};
+        return c;
+    }
+
 private slots:
     void noTabsToolTipsOrMasks();
     void layouts_data();
@@ -53,7 +60,6 @@ private slots:
     void neverNarrowerThanItsMinimum();
     void scrollsOnlyVertically();
     void formatListBreaksOnce();
-    void clicksChangeNothing();
 };
 
 QVector<Fact> TestReadDbf::facts(const QString&) const
@@ -173,11 +179,6 @@ void TestReadDbf::formatListBreaksOnce()
     QCOMPARE(lines.size(), 2);
     QVERIFY(lines.first().endsWith(QLatin1String("Visual dBase,")));
     QVERIFY(lines.last().startsWith(QLatin1String("Paradox,")));
-}
-
-void TestReadDbf::clicksChangeNothing()
-{
-    FORM_VERIFY(checkClicksChangeNothing(dbfType, {"pbBrowse", "cbIsLevel7", "cbDBTInRam"}));
 }
 
 QTEST_MAIN(TestReadDbf)

@@ -47,6 +47,13 @@ public:
 protected:
     QVector<Fact> facts(const QString&) const override;
 
+    FormCases cases(const QString&) const override
+    {
+        FormCases c;
+        c.inertButtons = QStringList{"pbBrowse", "pbBrowseConvertor"};
+        return c;
+    }
+
 private slots:
     void layouts_data();
     void layouts() { FORM_VERIFY(verifyLayoutSetting(qvx())); }
@@ -61,7 +68,6 @@ private slots:
     void bufferSizeRange();
     void converterNoteHasFourLinesAndOneLink();
     void linkActivationChangesNothing();
-    void buttonsChangeNothing();
     void missingTranslationShowsSource();
 
 private:
@@ -234,11 +240,6 @@ void TestReadQvx::linkActivationChangesNothing()
     QCOMPARE(activated.count(), 1);
     QCOMPARE(activated.first().first().toString(), QStringLiteral("#"));
     QCOMPARE(FormHarness::describe(built.form, everyWidget), before);
-}
-
-void TestReadQvx::buttonsChangeNothing()
-{
-    FORM_VERIFY(FormHarness::checkClicksChangeNothing(qvxType, {"pbBrowse", "pbBrowseConvertor"}));
 }
 
 void TestReadQvx::missingTranslationShowsSource()

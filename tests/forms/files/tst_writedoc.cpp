@@ -32,6 +32,15 @@ public:
 protected:
     QVector<Fact> facts(const QString&) const override;
 
+    FormCases cases(const QString&) const override
+    {
+        FormCases c;
+        // The two check boxes toggle only themselves.
+        c.inertButtons = QStringList{"pbInputFile",   "pbOutputFile", "pbMarkers",  "pbMarkersImg",
+                                     "pbOpenCleaner", "cbReplaceLF",  "cbProcessCR"};
+        return c;
+    }
+
 private slots:
     void layouts_data();
     void layouts() { FORM_VERIFY(verifyLayoutSetting(form())); }
@@ -42,13 +51,6 @@ private slots:
     void spacer() { QCOMPARE(gridItemAt(form(), "gridLayout", 5, 0), QStringLiteral("spacer")); }
     void noToolTipsAllEnabledVisible() { FORM_VERIFY(checkShownWidgetsPlain(docType)); }
     void retranslateKeepsEntries();
-    // The two check boxes toggle only themselves.
-    void buttonsChangeNothing()
-    {
-        FORM_VERIFY(checkClicksChangeNothing(docType, {"pbInputFile", "pbOutputFile", "pbMarkers",
-                                                       "pbMarkersImg", "pbOpenCleaner",
-                                                       "cbReplaceLF", "cbProcessCR"}));
-    }
 };
 
 QVector<Fact> TestWriteDoc::facts(const QString&) const

@@ -41,13 +41,24 @@ public:
 protected:
     QVector<Fact> facts(const QString&) const override;
 
+    FormCases cases(const QString&) const override
+    {
+        FormCases c;
+        c.inertButtons =
+            QStringList{"pbBrowseSource", "pbBrowseDestination", "pbColumnSelectionList",
+                        "pbDateColumns",  "pbFormulaColumns",    "pbTestVar"};
+        c.linkTargets = {{"lblOpen", {"#1", "#3"}},
+                         {"lblOpen2", {"#1", "#2", "#3", "#4"}},
+                         {"lblDownload", {"#1"}}};
+        return c;
+    }
+
 private slots:
     void shapes_data();
     void shapes() { FORM_VERIFY(verifyShape(form())); }
     void rowsWithoutMargins();
     void linkTargets_data();
     void linkTargets();
-    void clicksChangeNothing();
     void radioSets();
     void modeChoiceChangesNothing();
     void nullValueRowTakesNoInput();
@@ -313,17 +324,6 @@ void TestWriteExcel::linkTargets()
         QCOMPARE(l->alignment(), Qt::AlignRight | Qt::AlignVCenter);
     else
         QVERIFY(l->alignment() & Qt::AlignLeft);
-}
-
-void TestWriteExcel::clicksChangeNothing()
-{
-    FORM_VERIFY(FormHarness::checkClicksChangeNothing(QStringLiteral("writeExcel_teaser"),
-                                                      {"pbBrowseSource", "pbBrowseDestination",
-                                                       "pbColumnSelectionList", "pbDateColumns",
-                                                       "pbFormulaColumns", "pbTestVar"},
-                                                      {{"lblOpen", {"#1", "#3"}},
-                                                       {"lblOpen2", {"#1", "#2", "#3", "#4"}},
-                                                       {"lblDownload", {"#1"}}}));
 }
 
 void TestWriteExcel::radioSets()

@@ -28,11 +28,20 @@ public:
 protected:
     QVector<Fact> facts(const QString&) const override;
 
+    FormCases cases(const QString&) const override
+    {
+        FormCases c;
+        c.inertButtons = QStringList{"pbBrowse",   "pbTestVar", "pbSplitVariable", "pbPrefix",
+                                     "pbAddLevel", "pbAdd",     "pbDelete",        "pbUp",
+                                     "pbDown",     "pbSuffix"};
+        c.linkTargets = {{"lblOpen", {"#1", "#2", "#3"}}, {"lblDownload", {"#1"}}};
+        return c;
+    }
+
 private slots:
     void shapes_data();
     void shapes() { FORM_VERIFY(verifyShape(form())); }
     void openCaptions();
-    void clicksChangeNothing();
     void radioSets();
     void splittingSetsNoDependency();
     void startState();
@@ -125,15 +134,6 @@ void TestWriteJson::openCaptions()
     auto* indented = form()->findChild<QWidget*>(QStringLiteral("widgetAN"));
     QVERIFY(indented && indented->layout());
     QCOMPARE(indented->layout()->contentsMargins(), QMargins(20, 0, 0, 0));
-}
-
-void TestWriteJson::clicksChangeNothing()
-{
-    FORM_VERIFY(FormHarness::checkClicksChangeNothing(
-        QStringLiteral("writeJSON_teaser"),
-        {"pbBrowse", "pbTestVar", "pbSplitVariable", "pbPrefix", "pbAddLevel", "pbAdd", "pbDelete",
-         "pbUp", "pbDown", "pbSuffix"},
-        {{"lblOpen", {"#1", "#2", "#3"}}, {"lblDownload", {"#1"}}}));
 }
 
 void TestWriteJson::radioSets()

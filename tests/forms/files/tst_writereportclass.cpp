@@ -32,6 +32,14 @@ public:
 protected:
     QVector<Fact> facts(const QString&) const override;
 
+    FormCases cases(const QString&) const override
+    {
+        FormCases c;
+        // The table stays without a model, too.
+        c.inertButtons = QStringList{"pbOutput", "pbOpenOutputFile", "pbDownload"};
+        return c;
+    }
+
 private slots:
     void tableHasNoModel();
     void layouts_data();
@@ -44,12 +52,6 @@ private slots:
     void noToolTipsAllEnabledVisible() { FORM_VERIFY(checkShownWidgetsPlain(reportType)); }
     void templateTakesTypedText();
     void retranslateKeepsEntries();
-    // The table stays without a model, too.
-    void buttonsChangeNothing()
-    {
-        FORM_VERIFY(
-            checkClicksChangeNothing(reportType, {"pbOutput", "pbOpenOutputFile", "pbDownload"}));
-    }
 };
 
 QVector<Fact> TestWriteReportClass::facts(const QString&) const

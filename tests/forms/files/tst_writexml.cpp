@@ -30,12 +30,20 @@ public:
 protected:
     QVector<Fact> facts(const QString&) const override;
 
+    FormCases cases(const QString&) const override
+    {
+        FormCases c;
+        c.inertButtons = QStringList{"pbBrowse", "pbTestVar", "pbPrefix", "pbAddLevel", "pbAdd",
+                                     "pbDelete", "pbUp",      "pbDown",   "pbSuffix"};
+        c.linkTargets = {{"lblOpen", {"#1", "#2", "#3"}}, {"lblDownload", {"#1"}}};
+        return c;
+    }
+
 private slots:
     void shapes_data();
     void shapes() { FORM_VERIFY(verifyShape(form())); }
     void linkLabels_data();
     void linkLabels();
-    void clicksChangeNothing();
     void rowSelectionIsExclusive();
     void startState();
     void ampersandIsShownOnce();
@@ -126,15 +134,6 @@ void TestWriteXml::linkLabels()
         QCOMPARE(l->alignment(), Qt::AlignRight | Qt::AlignVCenter);
     else
         QVERIFY(l->alignment() & Qt::AlignLeft);
-}
-
-void TestWriteXml::clicksChangeNothing()
-{
-    FORM_VERIFY(FormHarness::checkClicksChangeNothing(
-        QStringLiteral("writeXML_teaser"),
-        {"pbBrowse", "pbTestVar", "pbPrefix", "pbAddLevel", "pbAdd", "pbDelete", "pbUp", "pbDown",
-         "pbSuffix"},
-        {{"lblOpen", {"#1", "#2", "#3"}}, {"lblDownload", {"#1"}}}));
 }
 
 void TestWriteXml::rowSelectionIsExclusive()
