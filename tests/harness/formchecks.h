@@ -31,6 +31,13 @@ class QSpinBox;
 
 namespace FormHarness {
 
+// A spin box (or double spin box) and the range it takes.
+struct SpinRange {
+    QString name;
+    double minimum;
+    double maximum;
+};
+
 // The style sheet of the white column selector buttons of many forms.
 extern const char whiteButtonStyle[];
 

@@ -59,12 +59,6 @@ FormUnderTest underTest(const QString& type, const QString& formName, const QSiz
     return {type, formName, uiForm<Ui>(), size, panelChoices};
 }
 
-// A spin box (or double spin box) and the range it takes.
-struct SpinRange {
-    QString name;
-    double minimum;
-    double maximum;
-};
 // A list whose item index is what the action is given: a combo box, or "in:" and a radio button
 // for the radio buttons of the layout that holds it, in the order they stand there.
 struct CodeList {

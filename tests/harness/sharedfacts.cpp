@@ -538,6 +538,24 @@ QVector<Fact> throttling(const Throttling& g)
     return facts;
 }
 
+QVector<FormHarness::SpinRange> throttlingRanges(const Throttling& g)
+{
+    QVector<FormHarness::SpinRange> ranges;
+    if (!g.throughputUnit.isEmpty())
+        ranges.append({"dsbMaxTroughput", 0, 1e9});
+    if (!g.disconnectText.isEmpty())
+        ranges.append({"sbIntervalDisconnect", 0, 999999999});
+    ranges.append({"sbWaitBeforeReConnection", double(g.waitMinimum), 999});
+    ranges.append({"sbNMaxRetry", 0, 99});
+    if (g.twoTimeOuts) {
+        ranges.append({"sbTimeOutRead", 500, 60000});
+        ranges.append({"sbTimeOutWrite", 500, 60000});
+    } else {
+        ranges.append({"sbTimeOut", 500, 60000});
+    }
+    return ranges;
+}
+
 QVector<Fact> errorManagement(const ErrorManagement& g)
 {
     const QString group = QStringLiteral("groupBox_4");

@@ -142,6 +142,8 @@ struct Throttling {
     bool twoTimeOuts;
 };
 QVector<Fact> throttling(const Throttling& g);
+// The ranges of the group's spin boxes.
+QVector<FormHarness::SpinRange> throttlingRanges(const Throttling& g);
 
 // The Error Management group groupBox_4, in `layErrorManagement`: the situation label across
 // two columns, then rbAbort "Abort Graph Execution" and the continue radio beside it (or, with

@@ -13,6 +13,15 @@ const QString kType = QStringLiteral("SMSQuery_teaser");
 
 const QStringList kSelectors = {"pbSMSID", "pbFrom"};
 
+const SharedFacts::Throttling kThrottling = {
+    {"labelDiconnect3", "labelDiconnect4", "labelDiconnect5", "labelDiconnect6", "labelDiconnect7",
+     "label", "labelDiconnect5_2", "label_7", "labelDiconnect5_3"},
+    "",
+    "",
+    "When connection with Server is lost:",
+    5,
+    true};
+
 QVector<Fact> formFacts()
 {
     QVector<Fact> f = {
@@ -59,14 +68,7 @@ QVector<Fact> formFacts()
         // The form always states that the server requires a login.
         SharedFacts::authentification(
             {"gbAuthentification", "labelLogin", "labelPassword", true, true, false}),
-        SharedFacts::throttling(
-            {{"labelDiconnect3", "labelDiconnect4", "labelDiconnect5", "labelDiconnect6",
-              "labelDiconnect7", "label", "labelDiconnect5_2", "label_7", "labelDiconnect5_3"},
-             "",
-             "",
-             "When connection with Server is lost:",
-             5,
-             true}),
+        SharedFacts::throttling(kThrottling),
         // Abort is the starting choice here.
         SharedFacts::errorManagement(
             {"labelServer2", "If the SMPP server refuses to respond, then:", "rbSecondPin",
@@ -96,11 +98,8 @@ protected:
     FormCases cases(const QString&) const override
     {
         FormCases c;
-        c.ranges = {{"sbPort", 0, 65535},
-                    {"sbWaitBeforeReConnection", 5, 999},
-                    {"sbNMaxRetry", 0, 99},
-                    {"sbTimeOutRead", 500, 60000},
-                    {"sbTimeOutWrite", 500, 60000}};
+        c.ranges = SharedFacts::throttlingRanges(kThrottling);
+        c.ranges.append({"sbPort", 0, 65535});
         c.radioSets = kRadioSets;
         c.passwords = QStringList{"lePassword"};
         // Every widget but the fixed box.

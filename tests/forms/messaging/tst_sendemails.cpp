@@ -44,6 +44,16 @@ const QStringList kMimeTypes = {"application/octet-stream",
                                 "audio/vnd.wave",
                                 "video/mpeg"};
 
+const SharedFacts::Throttling kThrottling = {{"label_4", "label_5", "label_20", "label_21",
+                                              "label_14", "label_17", "label_16", "label_18",
+                                              "label_19", "label_23", "labelDiconnect5_2"},
+                                             "emails/minute",
+                                             "Disconnect & Re-connect to the SMTP Server every\n"
+                                             "N emails. N=? (set N=0 to never disconnect)",
+                                             "When connection with SMTP Server is lost:",
+                                             1,
+                                             false};
+
 QVector<Fact> formFacts()
 {
     QVector<Fact> f = {
@@ -203,15 +213,7 @@ QVector<Fact> formFacts()
     return SharedFacts::join({
         f,
         SharedFacts::authentification({"groupBox", "label_6", "label_7", true, false, true}),
-        SharedFacts::throttling(
-            {{"label_4", "label_5", "label_20", "label_21", "label_14", "label_17", "label_16",
-              "label_18", "label_19", "label_23", "labelDiconnect5_2"},
-             "emails/minute",
-             "Disconnect & Re-connect to the SMTP Server every\n"
-             "N emails. N=? (set N=0 to never disconnect)",
-             "When connection with SMTP Server is lost:",
-             1,
-             false}),
+        SharedFacts::throttling(kThrottling),
         SharedFacts::errorManagement({"label_22", "If the SMTP server refuses to respond, then:",
                                       "rbSecondPin", "continue with status=ERROR", false, false}),
         SharedFacts::rowSelection({"groupBox_5", "EMail Selection", "Process", 4}),
@@ -266,12 +268,8 @@ protected:
     FormCases cases(const QString&) const override
     {
         FormCases c;
-        c.ranges = {{"sbPort", 0, 65535},
-                    {"dsbMaxTroughput", 0, 1e9},
-                    {"sbIntervalDisconnect", 0, 999999999},
-                    {"sbWaitBeforeReConnection", 1, 999},
-                    {"sbNMaxRetry", 0, 99},
-                    {"sbTimeOut", 500, 60000}};
+        c.ranges = SharedFacts::throttlingRanges(kThrottling);
+        c.ranges.append({"sbPort", 0, 65535});
         c.radioSets = kRadioSets;
         c.passwords = QStringList{"lePassword"};
         c.plainWidgets = true;

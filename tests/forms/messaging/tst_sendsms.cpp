@@ -13,6 +13,15 @@ const QString kType = QStringLiteral("SendSMSHttp_teaser");
 
 const QStringList kSelectors = {"pbTo", "pbText", "pbFrom", "pbMClass"};
 
+const SharedFacts::Throttling kThrottling = {
+    {"label_4", "label_5", "labelDiconnect3", "labelDiconnect4", "labelDiconnect5",
+     "labelDiconnect6", "labelDiconnect7", "label", "labelDiconnect5_2"},
+    "SMS/minute",
+    "",
+    "When connection with Server is lost:",
+    5,
+    false};
+
 QVector<Fact> formFacts()
 {
     QVector<Fact> f = {
@@ -74,14 +83,7 @@ QVector<Fact> formFacts()
         SharedFacts::scrollArea("scrollArea_2", "tab_2", false),
         SharedFacts::authentification(
             {"gbAuthentification", "labelLogin", "labelPassword", true, false, true}),
-        SharedFacts::throttling(
-            {{"label_4", "label_5", "labelDiconnect3", "labelDiconnect4", "labelDiconnect5",
-              "labelDiconnect6", "labelDiconnect7", "label", "labelDiconnect5_2"},
-             "SMS/minute",
-             "",
-             "When connection with Server is lost:",
-             5,
-             false}),
+        SharedFacts::throttling(kThrottling),
         SharedFacts::errorManagement(
             {"labelServer2", "If the Android server refuses to respond, then:", "rbSecondPin",
              "continue with status=ERROR", false, false}),
@@ -106,11 +108,8 @@ protected:
     FormCases cases(const QString&) const override
     {
         FormCases c;
-        c.ranges = {{"sbPort", 0, 65535},
-                    {"dsbMaxTroughput", 0, 1e9},
-                    {"sbWaitBeforeReConnection", 5, 999},
-                    {"sbNMaxRetry", 0, 99},
-                    {"sbTimeOut", 500, 60000}};
+        c.ranges = SharedFacts::throttlingRanges(kThrottling);
+        c.ranges.append({"sbPort", 0, 65535});
         c.radioSets = {{"rbMClassAll", "rbMClass"},
                        {"rbAbort", "rbSecondPin"},
                        {"rbWriteAllRows", "rbWriteSelectedRows"}};

@@ -29,6 +29,16 @@ const QStringList kCodeCombos = {
     "cmbBindTON",   "cmbSourceTON",          "cmbDestinationTON", "cmbBindNPI",
     "cmbSourceNPI", "cmbDestinationNPI"};
 
+const SharedFacts::Throttling kThrottling = {{"label_4", "label_5", "labelDiconnect3",
+                                              "labelDiconnect4", "labelDiconnect5",
+                                              "labelDiconnect6", "labelDiconnect7", "label",
+                                              "labelDiconnect5_2", "label_7", "labelDiconnect5_3"},
+                                             "SMS/minute",
+                                             "",
+                                             "When connection with Server is lost:",
+                                             5,
+                                             true};
+
 QVector<Fact> formFacts()
 {
     QVector<Fact> f = {
@@ -128,14 +138,7 @@ QVector<Fact> formFacts()
             SharedFacts::authentification(
                 {"gbAuthentification", "labelLogin", "labelPassword", false, false, true}),
             {"labelLogin.cell", "leLogin.cell", "labelPassword.cell", "lePassword.cell"}),
-        SharedFacts::throttling({{"label_4", "label_5", "labelDiconnect3", "labelDiconnect4",
-                                  "labelDiconnect5", "labelDiconnect6", "labelDiconnect7", "label",
-                                  "labelDiconnect5_2", "label_7", "labelDiconnect5_3"},
-                                 "SMS/minute",
-                                 "",
-                                 "When connection with Server is lost:",
-                                 5,
-                                 true}),
+        SharedFacts::throttling(kThrottling),
         SharedFacts::without(
             SharedFacts::errorManagement(
                 {"labelServer2", "If the SMPP server refuses to respond, then:", "rbSecondPin",
@@ -171,14 +174,10 @@ protected:
     FormCases cases(const QString&) const override
     {
         FormCases c;
-        c.ranges = {{"sbPort", 0, 65535},
-                    {"sbValidityDays", 0, 30},
-                    {"sbValidityHours", 0, 23},
-                    {"dsbMaxTroughput", 0, 1e9},
-                    {"sbWaitBeforeReConnection", 5, 999},
-                    {"sbNMaxRetry", 0, 99},
-                    {"sbTimeOutRead", 500, 60000},
-                    {"sbTimeOutWrite", 500, 60000}};
+        c.ranges = SharedFacts::throttlingRanges(kThrottling);
+        c.ranges.append({"sbPort", 0, 65535});
+        c.ranges.append({"sbValidityDays", 0, 30});
+        c.ranges.append({"sbValidityHours", 0, 23});
         c.radioSets = kRadioSets;
         c.codeLists = {
             // The index is the message class.
