@@ -409,11 +409,6 @@ void addRangeColumns()
     QTest::addColumn<double>("maximum");
 }
 
-void addRange(const char* name, double minimum, double maximum)
-{
-    QTest::newRow(name) << QString::fromLatin1(name) << minimum << maximum;
-}
-
 QString verifyRangeOnPanel(const QString& type)
 {
     QFETCH(QString, name);
@@ -428,18 +423,6 @@ void addRadioSets(const QList<QStringList>& sets)
     QTest::addColumn<QVector<QStringList>>("sets");
     for (const QStringList& set : sets)
         QTest::newRow(qPrintable(set.first())) << QVector<QStringList>{set};
-}
-
-void addRadioSetPairs(const QList<QStringList>& sets)
-{
-    QTest::addColumn<QVector<QStringList>>("sets");
-    for (const QStringList& a : sets) {
-        for (const QStringList& b : sets) {
-            if (a != b)
-                QTest::newRow(qPrintable(a.first() + QLatin1Char('/') + b.first()))
-                    << QVector<QStringList>{a, b};
-        }
-    }
 }
 
 QString verifyRadioSetsOnPanel(const QString& type)

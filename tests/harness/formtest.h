@@ -161,14 +161,12 @@ QString checkSetUp(const UiForm& ui, const QString& formName, const QSize& size 
 // Tables that many form tests fill. The _data function adds the columns and rows; the test
 // function compares the verify... result with "" (FORM_VERIFY).
 
-// Rows of (spin box, minimum, maximum): checkRange on the panel of type.
+// Columns (spin box, minimum, maximum): checkRange on the panel of type.
 void addRangeColumns();
-void addRange(const char* name, double minimum, double maximum);
 QString verifyRangeOnPanel(const QString& type);
 
-// One row per radio set, or per ordered pair of different sets: checkRadioSets on the panel.
+// One row per radio set: checkRadioSets on the panel.
 void addRadioSets(const QList<QStringList>& sets);
-void addRadioSetPairs(const QList<QStringList>& sets);
 QString verifyRadioSetsOnPanel(const QString& type);
 
 // Rows of a group of the panel of type that must match a group of a landed form's panel
