@@ -11,4 +11,4 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
 fi
 "$host" --list
 "$host" --render out/panels
-echo "Pictures of the 58 panels are in out/panels/"
+echo "Pictures of the 58 panels are in out/panels/, their further tab pages in out/panels/pages/"
