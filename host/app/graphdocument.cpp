@@ -9,7 +9,14 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QTextCodec>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -64,6 +71,92 @@ bool decode(const QByteArray& bytes, QString* text, QString* reason)
     return true;
 }
 
+// Written beside the old file and put in its place only when complete, so that a full
+// disk or a size limit leaves the old file as it was. Unbuffered: a write that fails
+// part-way shows here, and the next one gives the system's reason (Qt's buffer would
+// report it nowhere and let commit go ahead).
+bool replaceFile(const QString& fileName, const QByteArray& bytes, QString* reason)
+{
+    QSaveFile file(fileName);
+    bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    for (qint64 done = 0; written && done < bytes.size();) {
+        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+        written = n > 0;
+        done += n;
+    }
+    if (!written || !file.commit()) {
+        *reason = file.errorString();
+        return false; // the temporary file goes with file
+    }
+    return true;
+}
+
+// While it lives, a reader that goes away makes a write fail with EPIPE instead of
+// ending the program.
+class IgnoredBrokenPipe {
+public:
+    IgnoredBrokenPipe()
+    {
+        struct sigaction ignore = {};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        sigaction(SIGPIPE, &ignore, &m_previous);
+    }
+    ~IgnoredBrokenPipe() { sigaction(SIGPIPE, &m_previous, nullptr); }
+    IgnoredBrokenPipe(const IgnoredBrokenPipe&) = delete;
+    IgnoredBrokenPipe& operator=(const IgnoredBrokenPipe&) = delete;
+
+private:
+    struct sigaction m_previous = {};
+};
+
+QString systemReason(int code)
+{
+    return QString::fromLocal8Bit(std::strerror(code));
+}
+
+// Opens the node that is there, never creating, truncating or replacing one; a pipe
+// waits for its reader as under a shell.
+bool writeInPlace(const QString& fileName, const QByteArray& bytes, QString* reason)
+{
+    const IgnoredBrokenPipe ignored;
+    int fd;
+    do
+        fd = ::open(QFile::encodeName(fileName).constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        *reason = systemReason(errno);
+        return false;
+    }
+    // Swapped for a regular file since it was looked at: writing over its start would
+    // leave the old tail behind.
+    struct stat node = {};
+    int failure = ::fstat(fd, &node) == 0 ? 0 : errno;
+    if (!failure && S_ISREG(node.st_mode)) {
+        ::close(fd);
+        *reason = QStringLiteral("replaced by a regular file while saving");
+        return false;
+    }
+    for (qint64 done = 0; !failure && done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n > 0)
+            done += n;
+        else if (n == 0)
+            failure = EIO; // a device that takes nothing would keep the loop going
+        else if (errno != EINTR)
+            failure = errno;
+    }
+    // A device may report a failed write only when closed; the descriptor is gone
+    // after close even then, so it is not retried.
+    if (::close(fd) != 0 && !failure && errno != EINTR)
+        failure = errno;
+    if (failure) {
+        *reason = systemReason(failure);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool GraphDocument::save(const PluginHost& host, const QString& fileName, QString* error)
@@ -75,22 +168,16 @@ bool GraphDocument::save(const PluginHost& host, const QString& fileName, QStrin
     writeText(out, QStringLiteral("</Graph>\n"));
     const QByteArray bytes = documentText(out).toUtf8();
 
-    // Written beside the old file and put in its place only when complete, so that a
-    // full disk or a size limit leaves the old file as it was. Unbuffered: a write that
-    // fails part-way shows here, and the next one gives the system's reason (Qt's
-    // buffer would report it nowhere and let commit go ahead).
-    QSaveFile file(fileName);
-    bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    for (qint64 done = 0; written && done < bytes.size();) {
-        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
-        written = n > 0;
-        done += n;
-    }
-    if (!written || !file.commit()) {
-        *error = QStringLiteral("%1: cannot save: %2").arg(fileName, file.errorString());
-        return false; // the temporary file goes with file
-    }
-    return true;
+    // A pipe, a device or a socket (also behind a link such as /dev/stdout) is written
+    // to, as a shell redirection would; replacing it would cut off its reader.
+    const QFileInfo info(fileName);
+    QString reason;
+    const bool saved = info.exists() && !info.isFile() && !info.isDir()
+                           ? writeInPlace(fileName, bytes, &reason)
+                           : replaceFile(fileName, bytes, &reason);
+    if (!saved)
+        *error = QStringLiteral("%1: cannot save: %2").arg(fileName, reason);
+    return saved;
 }
 
 bool GraphDocument::load(const PluginHost& host, const QString& fileName, QStringList* report,

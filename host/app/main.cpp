@@ -260,6 +260,7 @@ int main(int argc, char* argv[])
         didSomething = true;
     }
     if (parser.isSet(saveOption)) {
+        out().flush(); // what is listed comes first when saving to /dev/stdout
         QString error;
         if (!GraphDocument::save(host, parser.value(saveOption), &error)) {
             err() << error << '\n';

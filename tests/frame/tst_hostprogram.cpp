@@ -7,7 +7,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -54,6 +56,26 @@ QJsonObject findNamed(const QJsonObject& node, const QString& name)
     return {};
 }
 
+QByteArray readAll(const QString& fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool isPipe(const QString& fileName)
+{
+    struct stat node = {};
+    return ::lstat(QFile::encodeName(fileName).constData(), &node) == 0 && S_ISFIFO(node.st_mode);
+}
+
+// What a save onto a regular file writes.
+QByteArray regularSave()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("graph.xml"));
+    return host({QStringLiteral("--save"), file}).exitCode == 0 ? readAll(file) : QByteArray();
+}
+
 } // namespace
 
 class TestHostProgram : public QObject {
@@ -70,6 +92,10 @@ private slots:
     void encodings();
     void failedSaveKeepsTheOldFile_data();
     void failedSaveKeepsTheOldFile();
+    void saveIntoPipe_data();
+    void saveIntoPipe();
+    void failedSaveInPlace_data();
+    void failedSaveInPlace();
     void damagedPlugin_data();
     void damagedPlugin();
 };
@@ -224,6 +250,9 @@ void TestHostProgram::errors_data()
                                   << "/nonexistent/g.xml: No such file or directory" << QString();
     QTest::newRow("folder") << QByteArray() << load(QStringLiteral("{dir}")) << 1
                             << "{dir}: not a regular file" << QString();
+    QTest::newRow("save onto a folder")
+        << QByteArray() << QStringList{QStringLiteral("--save"), QStringLiteral("{dir}")} << 1
+        << "{dir}: cannot save: " << QString();
     QTest::newRow("named pipe") << QByteArray() << load(QStringLiteral("{pipe}")) << 1
                                 << "{pipe}: not a regular file" << QString();
     QTest::newRow("too large") << QByteArray() << load(QStringLiteral("{big}")) << 1
@@ -372,6 +401,104 @@ void TestHostProgram::failedSaveKeepsTheOldFile()
     QCOMPARE(in.readAll(), old);
     QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
              QStringList{QStringLiteral("graph.xml")});
+}
+
+void TestHostProgram::saveIntoPipe_data()
+{
+    QTest::addColumn<QString>("target"); // {pipe}: a named pipe with a reader; {link}: a link to it
+
+    QTest::newRow("named pipe") << "{pipe}";
+    QTest::newRow("link to a named pipe") << "{link}";
+    QTest::newRow("standard output") << "/dev/stdout";
+}
+
+// Written into the pipe as a shell redirection would, the pipe left in place.
+void TestHostProgram::saveIntoPipe()
+{
+    QFETCH(QString, target);
+    const QByteArray expected = regularSave();
+    QVERIFY(!expected.isEmpty());
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath(QStringLiteral("pipe"));
+    QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QVERIFY(QFile::link(pipe, dir.filePath(QStringLiteral("link"))));
+    target.replace(QLatin1String("{pipe}"), pipe);
+    target.replace(QLatin1String("{link}"), dir.filePath(QStringLiteral("link")));
+
+    // Open before the host runs, so that its open finds a reader; the document is far
+    // smaller than what a pipe holds.
+    const int reader = ::open(QFile::encodeName(pipe).constData(), O_RDONLY | O_NONBLOCK);
+    QVERIFY(reader >= 0);
+    const Run run = host({QStringLiteral("--save"), target});
+    QByteArray received(expected.size() + 1, '\0');
+    const ssize_t n = ::read(reader, received.data(), size_t(received.size()));
+    ::close(reader);
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    received.resize(int(qMax<ssize_t>(n, 0)));
+    if (target == QLatin1String("/dev/stdout"))
+        received = run.out.toUtf8();
+    else
+        QVERIFY(run.out.isEmpty());
+    QCOMPARE(received, expected);
+    QVERIFY(isPipe(pipe));
+    QCOMPARE(QDir(dir.path())
+                 .entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden | QDir::System),
+             (QStringList{QStringLiteral("link"), QStringLiteral("pipe")}));
+}
+
+void TestHostProgram::failedSaveInPlace_data()
+{
+    QTest::addColumn<QString>("shellPrefix"); // {out}: a pipe whose reader has closed
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("reader gone") << "exec 1>&{out}"
+                                 << "/dev/stdout"
+                                 << "/dev/stdout: cannot save: Broken pipe";
+    QTest::newRow("reader gone, broken pipe signal ignored")
+        << "trap '' PIPE; exec 1>&{out}"
+        << "/dev/stdout"
+        << "/dev/stdout: cannot save: Broken pipe";
+    QTest::newRow("full device") << QString() << "/dev/full"
+                                 << "/dev/full: cannot save: No space left on device";
+}
+
+void TestHostProgram::failedSaveInPlace()
+{
+    QFETCH(QString, shellPrefix);
+    QFETCH(QString, target);
+    QFETCH(QString, message);
+    const bool deviceNode = target == QLatin1String("/dev/full");
+    if (deviceNode) {
+        // Only once a pipe is shown to survive a save: a host that still replaced the
+        // target would replace the machine's device node.
+        QTemporaryDir dir;
+        const QString pipe = dir.filePath(QStringLiteral("pipe"));
+        QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        const int reader = ::open(QFile::encodeName(pipe).constData(), O_RDONLY | O_NONBLOCK);
+        QVERIFY(reader >= 0);
+        host({QStringLiteral("--save"), pipe});
+        ::close(reader);
+        QVERIFY2(isPipe(pipe), "a save replaces what it writes to; not tried on a device");
+    }
+    // The read end is closed before the host starts; the shell takes the write end as
+    // the host's standard output.
+    int ends[2] = {-1, -1};
+    if (shellPrefix.contains(QLatin1String("{out}"))) {
+        QCOMPARE(::pipe(ends), 0);
+        ::close(ends[0]);
+        shellPrefix.replace(QLatin1String("{out}"), QString::number(ends[1]));
+    }
+    const Run run = host({QStringLiteral("--save"), target}, shellPrefix);
+    if (ends[1] >= 0)
+        ::close(ends[1]);
+    QCOMPARE(run.exitCode, 1); // not ended by a signal
+    QVERIFY2(run.err.contains(message), qPrintable(run.err));
+    if (deviceNode) {
+        struct stat node = {};
+        QCOMPARE(::stat("/dev/full", &node), 0);
+        QVERIFY(S_ISCHR(node.st_mode));
+    }
 }
 
 void TestHostProgram::damagedPlugin_data()
