@@ -11,6 +11,7 @@
 #include <QTextCodec>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -115,6 +116,21 @@ QString systemReason(int code)
     return QString::fromLocal8Bit(std::strerror(code));
 }
 
+// Writes all of bytes, retrying where a signal cut a write short; 0 or the errno.
+int writeAll(int fd, const QByteArray& bytes)
+{
+    for (qint64 done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n > 0)
+            done += n;
+        else if (n == 0)
+            return EIO; // a device that takes nothing would keep the loop going
+        else if (errno != EINTR)
+            return errno;
+    }
+    return 0;
+}
+
 // Opens the node that is there, never creating, truncating or replacing one; a pipe
 // waits for its reader as under a shell.
 bool writeInPlace(const QString& fileName, const QByteArray& bytes, QString* reason)
@@ -137,19 +153,81 @@ bool writeInPlace(const QString& fileName, const QByteArray& bytes, QString* rea
         *reason = QStringLiteral("replaced by a regular file while saving");
         return false;
     }
-    for (qint64 done = 0; !failure && done < bytes.size();) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n > 0)
-            done += n;
-        else if (n == 0)
-            failure = EIO; // a device that takes nothing would keep the loop going
-        else if (errno != EINTR)
-            failure = errno;
-    }
+    if (!failure)
+        failure = writeAll(fd, bytes);
     // A device may report a failed write only when closed; the descriptor is gone
     // after close even then, so it is not retried.
     if (::close(fd) != 0 && !failure && errno != EINTR)
         failure = errno;
+    if (failure) {
+        *reason = systemReason(failure);
+        return false;
+    }
+    return true;
+}
+
+QByteArray realPath(const QByteArray& path)
+{
+    char* resolved = ::realpath(path.constData(), nullptr);
+    const QByteArray result(resolved);
+    std::free(resolved);
+    return result;
+}
+
+// "0", "3", "12": the names the system gives descriptors; -1 for any other.
+int descriptorNumber(const QByteArray& name)
+{
+    if (name.isEmpty() || name.size() > 9 || (name.size() > 1 && name.front() == '0'))
+        return -1;
+    for (const char c : name) {
+        if (c < '0' || c > '9')
+            return -1;
+    }
+    return name.toInt();
+}
+
+// The descriptor of this program that fileName names, as /dev/stdout, /dev/fd/3 and
+// /proc/self/fd/3 do, also behind further links; -1 for any other name. Followed one
+// link at a time: the last link leads on to what the descriptor is open on, which is
+// not where a save through the name should go.
+int descriptorNamed(const QString& fileName)
+{
+    const QByteArray ownDescriptors = realPath("/proc/self/fd");
+    if (ownDescriptors.isEmpty())
+        return -1;
+    QByteArray path = QFile::encodeName(fileName);
+    for (int links = 0; links <= 40; ++links) { // the system gives up after 40 in a row
+        const int slash = path.lastIndexOf('/');
+        const QByteArray folder = realPath(slash < 0    ? QByteArray(".")
+                                           : slash == 0 ? QByteArray("/")
+                                                        : path.left(slash));
+        if (folder.isEmpty())
+            return -1;
+        if (folder == ownDescriptors)
+            return descriptorNumber(path.mid(slash + 1));
+        char target[4096];
+        const ssize_t n = ::readlink(path.constData(), target, sizeof target);
+        if (n <= 0 || size_t(n) == sizeof target)
+            return -1;
+        path = target[0] == '/' ? QByteArray(target, int(n))
+                                : folder + '/' + QByteArray(target, int(n));
+    }
+    return -1;
+}
+
+// Through the descriptor itself, left open: the write goes where whoever started the
+// program pointed it, appending if it appends, after what the program wrote there
+// already. Opening the name again would start at offset 0 without the append mode,
+// and replacing what it leads to would leave the descriptor on a deleted file.
+bool writeToDescriptor(int fd, const QByteArray& bytes, QString* reason)
+{
+    const IgnoredBrokenPipe ignored;
+    // One the program opened for itself (Qt's own, all close-on-exec) was not given to
+    // it: writing there would feed its event loop, not the user.
+    const int flags = ::fcntl(fd, F_GETFD);
+    int failure = flags < 0 ? errno : (flags & FD_CLOEXEC) ? EBADF : 0;
+    if (!failure)
+        failure = writeAll(fd, bytes);
     if (failure) {
         *reason = systemReason(failure);
         return false;
@@ -168,13 +246,19 @@ bool GraphDocument::save(const PluginHost& host, const QString& fileName, QStrin
     writeText(out, QStringLiteral("</Graph>\n"));
     const QByteArray bytes = documentText(out).toUtf8();
 
-    // A pipe, a device or a socket (also behind a link such as /dev/stdout) is written
-    // to, as a shell redirection would; replacing it would cut off its reader.
-    const QFileInfo info(fileName);
+    // As a shell redirection would: a pipe, a device or a socket is written into, not
+    // replaced, which would cut off its reader.
     QString reason;
-    const bool saved = info.exists() && !info.isFile() && !info.isDir()
-                           ? writeInPlace(fileName, bytes, &reason)
-                           : replaceFile(fileName, bytes, &reason);
+    bool saved;
+    const int fd = descriptorNamed(fileName);
+    if (fd >= 0) {
+        saved = writeToDescriptor(fd, bytes, &reason);
+    } else {
+        const QFileInfo info(fileName);
+        saved = info.exists() && !info.isFile() && !info.isDir()
+                    ? writeInPlace(fileName, bytes, &reason)
+                    : replaceFile(fileName, bytes, &reason);
+    }
     if (!saved)
         *error = QStringLiteral("%1: cannot save: %2").arg(fileName, reason);
     return saved;

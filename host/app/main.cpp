@@ -161,16 +161,21 @@ bool dump(const PluginHost& host, const QString& type)
 }
 
 // Takes "--plugin PATH" (or "--plugin=PATH") out of argv: QGuiApplication would
-// read it as one of its own platform plug-in options. given tells an empty path
-// from none.
-QString takePluginArgument(int& argc, char** argv, bool* given)
+// read it as one of its own platform plug-in options, and drop it unheard when it
+// comes last. given tells an empty path from none; missing names an option that
+// has no path after it.
+QString takePluginArgument(int& argc, char** argv, bool* given, QString* missing)
 {
     QString path;
     *given = false;
     int kept = 1;
     for (int i = 1; i < argc; ++i) {
         const QByteArray arg(argv[i]);
-        if ((arg == "--plugin" || arg == "-plugin") && i + 1 < argc) {
+        if (arg == "--plugin" || arg == "-plugin") {
+            if (i + 1 == argc) {
+                *missing = QString::fromLatin1(arg);
+                break;
+            }
             path = QString::fromLocal8Bit(argv[++i]);
             *given = true;
         } else if (arg.startsWith("--plugin=")) {
@@ -202,9 +207,10 @@ int main(int argc, char* argv[])
 {
     previousMessageHandler = qInstallMessageHandler(messageHandler);
     bool pluginGiven = false;
-    const QString pluginArgument = takePluginArgument(argc, argv, &pluginGiven);
+    QString pluginMissing;
+    const QString pluginArgument = takePluginArgument(argc, argv, &pluginGiven, &pluginMissing);
     // The command-line modes need no display.
-    const bool commandLineMode = argc > 1;
+    const bool commandLineMode = argc > 1 || !pluginMissing.isEmpty();
     if (commandLineMode && !hasDisplay())
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -235,6 +241,12 @@ int main(int argc, char* argv[])
     parser.addOptions({pluginOption, listOption, renderOption, dumpOption, saveOption, loadOption});
     parser.process(app);
 
+    if (!pluginMissing.isEmpty()) {
+        // As the parser words it for the other options.
+        err() << QCoreApplication::applicationName() << ": Missing value after '" << pluginMissing
+              << "'.\n";
+        return 1;
+    }
     if (pluginGiven && pluginArgument.isEmpty()) {
         err() << "--plugin: the path is empty\n";
         return 2;

@@ -96,6 +96,8 @@ private slots:
     void saveIntoPipe();
     void failedSaveInPlace_data();
     void failedSaveInPlace();
+    void saveThroughDescriptor_data();
+    void saveThroughDescriptor();
     void damagedPlugin_data();
     void damagedPlugin();
 };
@@ -268,6 +270,10 @@ void TestHostProgram::errors_data()
     QTest::newRow("missing plug-in")
         << QByteArray() << plugin(QStringLiteral("{dir}/x.so")) << 2 << "{dir}/x.so: no such file"
         << "libx.so";
+    QTest::newRow("no plug-in path after the option")
+        << QByteArray() << QStringList{QStringLiteral("--list"), QStringLiteral("--plugin")} << 1
+        << "brivanto-host: Missing value after '--plugin'."
+        << "SendEmail_teaser";
     QTest::newRow("empty plug-in path")
         << QByteArray() << plugin(QString()) << 2 << "--plugin: the path is empty"
         << "SendEmail_teaser";
@@ -499,6 +505,87 @@ void TestHostProgram::failedSaveInPlace()
         QCOMPARE(::stat("/dev/full", &node), 0);
         QVERIFY(S_ISCHR(node.st_mode));
     }
+}
+
+void TestHostProgram::saveThroughDescriptor_data()
+{
+    // The shell opens {file}, which holds "keep\n", as it says, then runs the host
+    // with the arguments; {link} is a link to /dev/stdout.
+    QTest::addColumn<QString>("shellPrefix");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("front"); // what the file holds before the document
+    QTest::addColumn<bool>("listed");      // the listing between front and document
+    QTest::addColumn<QString>("message");  // empty: saved; else refused, the file kept
+
+    const auto save = [](const QString& target) {
+        return QStringList{QStringLiteral("--save"), target};
+    };
+    QTest::newRow("appending standard output")
+        << "exec 1>>{file}" << save(QStringLiteral("/dev/stdout")) << QByteArray("keep\n") << false
+        << QString();
+    QTest::newRow("appending descriptor 3") << "exec 3>>{file}" << save(QStringLiteral("/dev/fd/3"))
+                                            << QByteArray("keep\n") << false << QString();
+    QTest::newRow("appending, through a link") << "exec 1>>{file}" << save(QStringLiteral("{link}"))
+                                               << QByteArray("keep\n") << false << QString();
+    QTest::newRow("listing, then the document")
+        << "exec 1>{file}"
+        << QStringList{QStringLiteral("--list"), QStringLiteral("--save"),
+                       QStringLiteral("/dev/stdout")}
+        << QByteArray() << true << QString();
+    QTest::newRow("standard output opened for writing")
+        << "exec 1>{file}" << save(QStringLiteral("/dev/stdout")) << QByteArray() << false
+        << QString();
+    QTest::newRow("standard input, open only for reading")
+        << "exec 0<{file}" << save(QStringLiteral("/dev/stdin")) << QByteArray() << false
+        << "/dev/stdin: cannot save: Bad file descriptor";
+    // The host's own descriptors are close-on-exec and start at 3 (Qt's event loop).
+    QTest::newRow("descriptor not given")
+        << "exec 3<&-" << save(QStringLiteral("/proc/self/fd/3")) << QByteArray() << false
+        << "/proc/self/fd/3: cannot save: Bad file descriptor";
+}
+
+// Written through the descriptor the name stands for: where the shell pointed it, in
+// its mode, after what the host wrote there first.
+void TestHostProgram::saveThroughDescriptor()
+{
+    QFETCH(QString, shellPrefix);
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, front);
+    QFETCH(bool, listed);
+    QFETCH(QString, message);
+    const QByteArray document = regularSave();
+    QVERIFY(!document.isEmpty());
+    const Run listing = host({QStringLiteral("--list")});
+    QVERIFY(!listing.out.isEmpty());
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("file"));
+    const QString link = dir.filePath(QStringLiteral("link"));
+    QVERIFY(QFile::link(QStringLiteral("/dev/stdout"), link));
+    {
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QCOMPARE(out.write("keep\n"), qint64(5));
+    }
+    struct stat before = {};
+    QCOMPARE(::stat(QFile::encodeName(file).constData(), &before), 0);
+    shellPrefix.replace(QLatin1String("{file}"), file);
+    arguments.replaceInStrings(QStringLiteral("{link}"), link);
+
+    const Run run = host(arguments, shellPrefix);
+    if (message.isEmpty()) {
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        QCOMPARE(readAll(file), front + (listed ? listing.out.toUtf8() : QByteArray()) + document);
+    } else {
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains(message), qPrintable(run.err));
+        QCOMPARE(readAll(file), QByteArray("keep\n"));
+    }
+    struct stat after = {};
+    QCOMPARE(::stat(QFile::encodeName(file).constData(), &after), 0);
+    QCOMPARE(after.st_ino, before.st_ino); // the file the shell opened, not a new one
+    QCOMPARE(QDir(dir.path())
+                 .entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden | QDir::System),
+             (QStringList{QStringLiteral("file"), QStringLiteral("link")}));
 }
 
 void TestHostProgram::damagedPlugin_data()
